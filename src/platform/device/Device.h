@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "platform/device/Screen.h"
+
+/// A reason why the game cannot start, worded for the player.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The machine under the game: a desktop window, or a simulation in the driver and the tests. Game code uses it
+/// through Clock, Random, Screen, Keyboard and System.
+class Device {
+public:
+    explicit Device(std::uint64_t seed) : _randomState(seed) {}
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    virtual ~Device() = default;
+
+    /// The running application's device, or a plain simulated one while no application runs.
+    static Device& Current();
+    static void SetCurrent(Device* device);
+
+    virtual std::int64_t UnixTime() const = 0;
+    /// Seconds by which local time is ahead of UTC at that moment.
+    virtual int UtcOffset(std::int64_t unixTime) const;
+    virtual std::string Language() const = 0;
+
+    virtual ScreenArea Window() const = 0;
+    virtual ScreenArea SafeArea() const { return Window(); }
+
+    virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+    virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
+
+    std::uint32_t NextRandom();
+
+private:
+    std::uint64_t _randomState;
+};

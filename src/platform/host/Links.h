@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+/// Web pages, opened in the player's browser.
+class Links {
+public:
+    /// Opens the address that `Settings::links` holds under this name. One that is unset, or is neither http nor
+    /// https, opens nothing.
+    static void Open(std::string_view name);
+};
