@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/device/Screen.h"
+#include "platform/device/System.h"
 
 /// A reason why the game cannot start, worded for the player.
 class StartupError : public std::runtime_error {
@@ -13,7 +13,7 @@ public:
 };
 
 /// The machine under the game: a desktop window, or a simulation in the driver and the tests. Game code uses it
-/// through Clock, Random, Screen, Keyboard and System.
+/// through Clock, Random and System.
 class Device {
 public:
     explicit Device(std::uint64_t seed) : _randomState(seed) {}
