@@ -5,7 +5,7 @@
 /// Web pages, opened in the player's browser.
 class Links {
 public:
-    /// Opens the address that `Settings::links` holds under this name. One that is unset, or is neither http nor
+    /// Opens the address that `UserSettings::links` holds under this name. One that is unset, or is neither http nor
     /// https, opens nothing.
     static void Open(std::string_view name);
 };

@@ -11,7 +11,7 @@ public:
     virtual ~RewardedVideo() = default;
     static RewardedVideo& Current();
 
-    /// The game id is `Settings::Current().advertisingGameId`. Nothing personal is ever collected.
+    /// The game id is `UserSettings::Current().advertisingGameId`. Nothing personal is ever collected.
     virtual void Initialize(const std::string& gameId, std::function<void(bool success)> done) = 0;
     virtual void Load(const std::string& placement, std::function<void(bool success)> done) = 0;
     /// Fails when the placement is not loaded, another video is playing or there is no player. A completed video

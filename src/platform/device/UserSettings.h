@@ -5,7 +5,7 @@
 #include <string>
 
 /// What the optional settings.json of the data folder says.
-struct Settings {
+struct UserSettings {
     /// The account of the games service; when empty, signing in fails.
     std::string account = "player";
     std::filesystem::path cloudFolder;
@@ -15,7 +15,7 @@ struct Settings {
     std::map<std::string, std::string, std::less<>> links;
 
     /// The settings of the running application.
-    static const Settings& Current();
+    static const UserSettings& Current();
     /// Throws StartupError for a malformed file: going on with defaults could sign in to the wrong account.
-    static Settings Load(const std::filesystem::path& dataFolder);
+    static UserSettings Load(const std::filesystem::path& dataFolder);
 };
