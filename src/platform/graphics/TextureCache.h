@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DrawList.h"
+
+struct SDL_Texture;
+
+/// The pixels of the pictures and glyphs shown lately. Each is rasterised once, for its own size on this window;
+/// smaller showings are averaged down from that, and only a clearly larger one rasterises it again.
+class TextureCache {
+public:
+    static constexpr std::size_t DEFAULT_BUDGET = 192u << 20;
+
+    struct Texture {
+        Bitmap bitmap;
+        /// The window renderer's copy.
+        std::shared_ptr<SDL_Texture> uploaded;
+    };
+
+    /// `budget` is in bytes. Only a single frame that needs more ever exceeds it.
+    explicit TextureCache(std::size_t budget = DEFAULT_BUDGET) : _budget(budget) {}
+
+    /// The texture for a command, valid until `EndFrame`; null for plain colour. `zoom` is the target's pixels per
+    /// pixel of the list.
+    Texture* Find(const DrawList& list, const DrawList::Command& command, float zoom = 1);
+    /// Drops the textures unused for longest until the rest fit the budget.
+    void EndFrame();
+
+    std::size_t Bytes() const { return _bytes; }
+    /// How often a picture or glyph has been rasterised.
+    int Rasterizations() const { return _rasterizations; }
+
+private:
+    /// The picture or glyph, its outline, and the resolution in quarter octaves.
+    using Key = std::tuple<const void*, float, int>;
+
+    struct Entry {
+        Texture texture;
+        /// Held so that no other picture gets the address in the key.
+        std::shared_ptr<const Svg> picture;
+        long lastFrame = 0;
+    };
+
+    Texture& AtStep(const DrawList::Command& command, int step, int naturalStep);
+
+    std::map<Key, Entry> _entries;
+    std::size_t _budget;
+    std::size_t _bytes = 0;
+    long _frame = 0;
+    int _rasterizations = 0;
+};
