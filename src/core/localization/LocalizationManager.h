@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Record.h"
+#include "platform/scene/Event.h"
+
+/// The member names are the column headers of the text tables.
+enum class Language { Non, English, Russian, Japanese, Spanish, Portuguese };
+
+/// The texts of the game in the player's language. There is no fallback: a missing text is a fault, and empty.
+class LocalizationManager {
+public:
+    static inline Event<> onLanguageChenged;
+
+    /// The text as it stands in the table, where "/n" marks a line break.
+    static std::string Get(const std::string& key);
+    static std::string Get(const std::string& key, Language language);
+
+    /// The text with {0}, {1} and so on replaced by the arguments.
+    template <class... T>
+    static std::string Format(const std::string& key, const T&... arguments) {
+        return FillIn(Get(key), {Record::ToText(arguments)...});
+    }
+    static std::string FillIn(std::string_view text, const std::vector<std::string>& arguments);
+    /// Turns each "/n" into a line break, for a text that goes straight into a label.
+    static std::string WithLineBreaks(std::string_view text);
+
+    /// The stored choice; at the first start, the system's language if the game speaks it, or else English.
+    static Language CurrentLanguage();
+    static void SetCurrentLanguage(Language language);
+};
