@@ -36,8 +36,6 @@ struct ContentNode {
     static ContentNode Parse(std::string_view xml, std::string_view name);
     /// The root element of "<path>.xml" as it is written. Throws `ContentError` when missing or malformed.
     static const ContentNode& Source(std::string_view path);
-    /// Whether some `Use` element has named this file in this run.
-    static bool WasUsed(std::string_view path);
 
     /// Empty when the attribute is absent.
     std::string_view Value(std::string_view attribute) const;

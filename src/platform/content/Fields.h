@@ -139,6 +139,7 @@ public:
 private:
     friend class Fields;
     Field(const Fields& fields, std::string_view name) : _fields(fields), _name(name) {}
+    std::vector<FieldValue> CheckedItems() const;
 
     const Fields& _fields;
     std::string_view _name;

@@ -40,7 +40,7 @@ class Resources {
 public:
     /// Folders to look in, in order. They stay set from run to run.
     static void SetFolders(std::vector<std::filesystem::path> folders);
-    /// The "content" folder beside the program's own folder, or else the one in the source tree.
+    /// The "content" folder that is nearest above the running program.
     static std::filesystem::path DefaultFolder();
 
     /// The resource, or empty when there is none.
