@@ -68,6 +68,21 @@ private:
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> _glyphs;
 };
 
+/// SDL puts a glyph somewhere in a whole line of text; this finds where.
+Vec2 InkCenter(const Bitmap& line) {
+    int left = line.width, right = 0, top = line.height, bottom = 0;
+    for (int y = 0; y < line.height; ++y) {
+        for (int x = 0; x < line.width; ++x) {
+            if (line.At(x, y).a < 64) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return Vec2(left + right, top + bottom) / 2.0f;
+}
+
 }  // namespace
 
 const Glyph* Glyph::Find(char32_t character, Typeface preferred) {
@@ -85,20 +100,20 @@ Vec2 GlyphImage::Max() const {
 
 Bitmap GlyphImage::Rasterize(int width, int height) const {
     const int em = std::max(MIN_RENDERING_SIZE, static_cast<int>(height / (Max().y - Min().y)));
-    const Bitmap line = Font::Of(glyph->font).Render(glyph->character, em, static_cast<int>(std::lround(outline * em)));
-
-    // SDL places the glyph somewhere in a line of text, so the picture is cut around the centre of the ink.
-    int left = line.width, right = 0, top = line.height, bottom = 0;
-    for (int y = 0; y < line.height; ++y) {
-        for (int x = 0; x < line.width; ++x) {
-            if (line.At(x, y).a < 64) continue;
-            left = std::min(left, x);
-            right = std::max(right, x + 1);
-            top = std::min(top, y);
-            bottom = y + 1;
-        }
-    }
-    const Vec2 center = Vec2(left + right, top + bottom) / 2.0f;
     const Vec2 half = (Max() - Min()) * (em / 2.0f);
-    return line.Resampled(center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y, width, height);
+    const auto render = [&](int stroke) {
+        const Bitmap line = Font::Of(glyph->font).Render(glyph->character, em, stroke);
+        const Vec2 center = InkCenter(line), min = center - half, max = center + half;
+        return line.Resampled(min.x, min.y, max.x, max.y, width, height);
+    };
+
+    Bitmap image = render(0);
+    if (outline > 0) {
+        // SDL strokes the contour and leaves the inside hollow.
+        const Bitmap contour = render(static_cast<int>(std::lround(outline * em)));
+        std::ranges::transform(image.pixels, contour.pixels, image.pixels.begin(), [](Pixel inside, Pixel edge) {
+            return Pixel{255, 255, 255, std::max(inside.a, edge.a)};
+        });
+    }
+    return image;
 }

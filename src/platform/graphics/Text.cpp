@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/content/ContentCheck.h"
+#include "platform/content/Resources.h"
 #include "platform/graphics/DrawList.h"
 
 namespace {
@@ -13,14 +15,18 @@ namespace {
 constexpr float LINE_HEIGHT = 1.2f;
 constexpr float BASELINE = 0.97f;
 
+/// What bold adds to either side of a stroke. The Japanese font is heavy already.
+constexpr float BOLD_GROWTH = 0.024f;
+
 constexpr float SHRINK_STEP = 0.96f;
 /// Lets a text fit the very box that was measured for it.
 constexpr float TOLERANCE = 0.01f;
 
 constexpr char32_t REPLACEMENT = U'\uFFFD';
+constexpr char32_t BYTE_ORDER_MARK = U'\uFEFF';
 constexpr char32_t ZERO_WIDTH_SPACE = U'\u200B';
 constexpr std::u32string_view NEVER_STARTS_LINE =
-    U"、。，．・：；？！ー～〜…‥）」』】〕〉》］｝々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％♪,.:;?!)]}%"
+    U"、。，．・：；？！ー～〜…‥）」』】〕〉》］｝々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％,.:;?!)]}%"
     U"»”";
 constexpr std::u32string_view NEVER_ENDS_LINE = U"（「『【〔〈《［｛([{«“";
 
@@ -85,6 +91,10 @@ char32_t TakeCharacter(std::string_view& text) {
     return code;
 }
 
+bool TakesRoom(char32_t code) {
+    return code >= U' ' && code != ZERO_WIDTH_SPACE && code != BYTE_ORDER_MARK;
+}
+
 /// Takes `<size=N>` off the front of `text` and returns N.
 std::optional<int> TakeSizeTag(std::string_view& text) {
     constexpr std::string_view OPENING = "<size=";
@@ -111,8 +121,8 @@ std::vector<Character> Parse(std::string_view text, const TextStyle& style, bool
             char32_t code = TakeCharacter(text);
             if (code == U'\t') code = U' ';
             const Glyph* glyph = nullptr;
-            if (code >= U' ' && code != ZERO_WIDTH_SPACE) {
-                glyph = Glyph::Find(code == U'\u00A0' ? U' ' : code, style.font);
+            if (TakesRoom(code)) {
+                glyph = Glyph::Find(code, style.font);
                 lacksGlyph |= !glyph;
                 if (!glyph) glyph = Glyph::Find(U'?', style.font);
             }
@@ -171,7 +181,24 @@ float Lead(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
+void CheckTextTables() {
+    for (const std::string& path : Resources::List("", ".tsv", true)) {
+        const std::string file = path + ".tsv", table = Resources::ReadText(file).value_or("");
+        int line = 1;
+        for (std::string_view rest = table; !rest.empty();) {
+            const char* start = rest.data();
+            const char32_t code = TakeCharacter(rest);
+            line += code == U'\n';
+            if (TakesRoom(code) && !Glyph::Find(code, Typeface::Rounded)) {
+                ContentCheck::Report(file, line, "no font has the character " + std::string(start, rest.data()));
+            }
+        }
+    }
+}
+
 }  // namespace
+
+REGISTER_CONTENT_CHECK(CheckTextTables);
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) : _fontSize(style.size) {
     if (style.size <= 0) return;
@@ -210,10 +237,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
 }
 
 void TextLayout::Draw(DrawList& list, const Rect& box, const Mat4& toScreen, const TextPaint& paint) const {
+    const bool bold = paint.bold || paint.outlineWidth > 0;
     const auto drawPass = [&](Vec2 offset, float outline, Color color) {
         const Vec2 corner = Vec2(box.min.x, box.max.y) + offset;
         for (const Placed& placed : _glyphs) {
-            list.AddGlyph(*placed.glyph, corner + placed.origin, placed.size, outline, toScreen, color);
+            const float growth = bold && placed.glyph->font == Typeface::Rounded ? BOLD_GROWTH * placed.size : 0;
+            list.AddGlyph(*placed.glyph, corner + placed.origin, placed.size, outline + growth, toScreen, color);
         }
     };
     const auto faded = [&](Color color) {

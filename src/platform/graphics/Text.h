@@ -35,6 +35,8 @@ struct TextPaint {
     float outlineWidth = 0;
     Color shadowColor{0, 0, 0, 0.25f};
     Vec2 shadowOffset{0};
+    /// Thickens the strokes without moving the glyphs. Outlined text always is, or its outline would swallow it.
+    bool bold = false;
 };
 
 /// UTF-8 text broken into lines and placed in a box. Make one when the text, style or box changes, and keep it.

@@ -1,0 +1,97 @@
+#include "platform/graphics/Text.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// The visible characters of each line, the lines joined by "|".
+std::u32string Lines(const TextLayout& layout) {
+    std::u32string text;
+    int line = 0;
+    for (const TextLayout::Placed& placed : layout.Glyphs()) {
+        for (; line < placed.line; ++line) text += U'|';
+        text += placed.glyph->character;
+    }
+    return text;
+}
+
+Vec2 Measure(std::string_view text, const TextStyle& style = {}) {
+    return TextLayout(text, style, Vec2(TextLayout::UNBOUNDED)).Size();
+}
+
+TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
+    const struct {
+        const char* text;
+        const char* asWideAs;
+        std::u32string lines;
+    } cases[] = {
+        {"one two three", "one two th", U"onetwo|three"}, {"one two three", "one two", U"onetwo|three"},
+        {"one\n\ntwo", "one two", U"one||two"},           {"guarda-chuva", "guarda-ch", U"guarda-|chuva"},
+        {"a 5\u00A0gold", "a 5 gol", U"a|5gold"},         {"あいうえお", "あいう", U"あいう|えお"},
+        {"あいう。え", "あいう", U"あい|う。え"},         {"あいちょっ", "あいう", U"あい|ちょっ"},
+        {"あい「う」", "あいう", U"あい|「う」"},         {"あいう12個", "あいう12", U"あいう|12個"},
+    };
+    for (const auto& [text, asWideAs, lines] : cases) {
+        const TextLayout layout(text, {}, {Measure(asWideAs).x, 500});
+        EXPECT_EQ(Lines(layout), lines) << text;
+        EXPECT_TRUE(layout.Fits()) << text;
+    }
+}
+
+TEST(TextLayout, TakesEachGlyphFromTheFontThatHasIt) {
+    const auto fonts = [](Typeface preferred) {
+        const TextLayout layout("aЖ花", {.font = preferred}, {500, 100});
+        std::vector<Typeface> used;
+        for (const auto& placed : layout.Glyphs()) used.push_back(placed.glyph->font);
+        return used;
+    };
+    using enum Typeface;
+    EXPECT_THAT(fonts(Rounded), testing::ElementsAre(Rounded, Rounded, Japanese));
+    EXPECT_THAT(fonts(Japanese), testing::ElementsAre(Japanese, Rounded, Japanese));
+}
+
+TEST(TextLayout, DoesNotFitWhenItOverflowsIsCutOrLacksAGlyph) {
+    EXPECT_TRUE(TextLayout("Water", {.size = 32}, {500, 32}).Fits());
+    EXPECT_FALSE(TextLayout("Water\nme", {.size = 32}, {500, 60}).Fits());
+    EXPECT_FALSE(TextLayout("Water me", {.wrap = false}, {100, 500}).Fits());
+    EXPECT_FALSE(TextLayout("Watering", {}, {1, 5000}).Fits());
+    EXPECT_FALSE(TextLayout("🌷", {}, {500, 500}).Fits());
+    EXPECT_FALSE(TextLayout("cut \xE3\x81", {}, {500, 500}).Fits());
+}
+
+TEST(TextLayout, ShrinksRatherThanCutAWordButNotBelowItsMinimum) {
+    const TextStyle style{.size = 40, .minSize = 30};
+    const float width = Measure("Fertilizer", style).x;
+    EXPECT_EQ(TextLayout("Fertilizer", style, {width, 500}).FontSize(), 40);
+
+    const TextLayout shrunk("Fertilizer", style, {width * 0.9f, 500});
+    EXPECT_TRUE(shrunk.Fits());
+    EXPECT_NEAR(shrunk.FontSize(), 35.2f, 0.8f);
+
+    const TextLayout tooNarrow("Fertilizer", style, {width * 0.5f, 500});
+    EXPECT_FALSE(tooNarrow.Fits());
+    EXPECT_EQ(tooNarrow.FontSize(), 30);
+}
+
+TEST(TextLayout, TheSizeTagResizesItsTextAndAnythingElseIsShown) {
+    const TextLayout layout("a<size=30>5</size>b", {.size = 20}, {500, 100});
+    ASSERT_EQ(Lines(layout), U"a5b");
+    EXPECT_EQ(layout.Glyphs()[1].size, 30);
+    EXPECT_EQ(layout.Glyphs()[2].size, 20);
+    EXPECT_EQ(Lines(TextLayout("<size=x></size><size=3", {}, {900, 100})), U"<size=x></size><size=3");
+    EXPECT_EQ(Lines(TextLayout("<size=9>", {.richText = false}, {900, 100})), U"<size=9>");
+}
+
+TEST(TextLayout, AlignsWithoutCountingTrailingBlanks) {
+    const Vec2 box{300, 200}, spare = box - Measure("Hi");
+    const auto origin = [&](TextAlign align, TextVerticalAlign vertical) {
+        return TextLayout("Hi  ", {.align = align, .verticalAlign = vertical}, box).Glyphs()[0].origin;
+    };
+    const Vec2 topLeft = origin(TextAlign::Left, TextVerticalAlign::Top);
+    const Vec2 bottomRight = origin(TextAlign::Right, TextVerticalAlign::Bottom);
+    EXPECT_EQ(topLeft.x, 0);
+    EXPECT_NEAR(bottomRight.x, spare.x, 0.01f);
+    EXPECT_NEAR(topLeft.y - bottomRight.y, spare.y, 0.01f);
+}
+
+}  // namespace
