@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/graphics/Drawable.h"
+#include "platform/widgets/Fitter.h"
+
+class Camera;
+
+/// The root of an interface. It fills its camera's view with a rectangle of at least 720 x 1280 units, which grows
+/// along one axis on taller or wider screens. A canvas inside another only gives its tree a sorting order of its own.
+class Canvas : public Drawable, public Fitter {
+public:
+    void Describe(Fields& fields) override;
+    void Enclose(DrawState& state) override;
+
+    Ref<Camera> WorldCamera() const { return _camera; }
+    /// Window pixels per canvas unit.
+    float ScaleFactor() const;
+    /// The part that no notch or system bar covers, as fractions of the canvas from its bottom left.
+    Rect SafeArea() const;
+
+    Vec2 ScreenToLocal(Vec2 screen) const;
+    Vec3 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec3 world) const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { StartFitting(*this); }
+    bool Refit() override;
+
+    Ref<Camera> _camera;
+    bool _nested = false;
+};
+
+/// Fades its object's whole tree, and can make that tree transparent to fingers. Fading alone does not.
+class CanvasGroup : public Drawable {
+public:
+    void Describe(Fields& fields) override;
+    void Enclose(DrawState& state) override { state.alpha *= _alpha; }
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    bool BlocksTouch() const { return _blocksTouch; }
+    void SetBlocksTouch(bool blocks) { _blocksTouch = blocks; }
+
+private:
+    float _alpha = 1;
+    bool _blocksTouch = true;
+};
+
+/// Nothing in its object's tree is seen or touched outside the object's rectangle.
+class Clip : public Drawable {
+public:
+    void Enclose(DrawState& state) override;
+};
+
+/// The box in window pixels around a rectangle of an object's own space.
+Rect ScreenBox(const Rect& local, const Mat4& toScreen);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Pointer.h"
+
+/// A clipped view of a longer content object, which it places along its one axis. The content follows a finger, glides
+/// on after it, and springs back from beyond its ends.
+class ScrollView : public Clip, public Fitter, public DragListener, public WheelListener {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<SceneObject> Content() const;
+
+    /// How far the content has moved from its start (the top, or the left), in its own units.
+    float Offset() const { return _offset; }
+    void SetOffset(float offset);
+    void ScrollToStart();
+    /// 0 at the bottom or the left, 1 at the top or the right.
+    float NormalizedPosition() const;
+    void SetNormalizedPosition(float position);
+
+    /// A frozen list stays clipped, and the controls in it still work.
+    void SetScrollable(bool scrollable);
+    bool Interactable() const override { return _scrollable; }
+    bool Takes(Gesture) const override { return _scrollable; }
+
+private:
+    void OnEnable() override { StartFitting(*this); }
+    void OnDisable() override;
+    void OnUpdate() override;
+    bool Refit() override;
+    void OnDragPossible(const PointerEvent& pointer) override;
+    void OnBeginDrag(const PointerEvent& pointer) override;
+    void OnDrag(const PointerEvent& pointer) override;
+    void OnEndDrag(const PointerEvent& pointer) override;
+    void OnWheel(float notches) override;
+
+    int Axis() const { return _horizontal ? 0 : 1; }
+    /// The greatest offset.
+    float Range() const;
+    float Clamped(float offset) const { return std::clamp(offset, 0.f, Range()); }
+    /// The finger's place along the direction in which the offset grows.
+    float Along(const PointerEvent& pointer) const;
+    void Stop();
+
+    Ref<SceneObject> _content;
+    bool _horizontal = false;
+    bool _scrollable = true;
+
+    float _offset = 0;
+    float _velocity = 0;
+    bool _dragging = false;
+    /// The offset less the finger's place, as the drag began.
+    float _grip = 0;
+    float _offsetLastFrame = 0;
+};
