@@ -28,6 +28,7 @@ public:
     virtual std::int64_t UnixTime() const = 0;
     /// Seconds by which local time is ahead of UTC at that moment.
     virtual int UtcOffset(std::int64_t unixTime) const;
+    std::int64_t LocalToUnix(std::int64_t localSeconds) const;
     virtual std::string Language() const = 0;
 
     virtual ScreenArea Window() const = 0;
@@ -37,6 +38,7 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
+    virtual void ClearNotifications() = 0;
 
     std::uint32_t NextRandom();
 

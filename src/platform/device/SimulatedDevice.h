@@ -7,7 +7,7 @@
 #include "platform/device/Device.h"
 
 /// A device with no window, whose clock moves only when told to and which notes what it is asked to do.
-class SimulatedDevice : public Device {
+class SimulatedDevice final : public Device {
 public:
     static constexpr int FRAMES_PER_SECOND = 60;
 
@@ -38,6 +38,7 @@ public:
     void SetClipboard(const std::string& text) override { _clipboard = text; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void ShowNotification(const std::string&, const std::string& text) override { notificationTexts.push_back(text); }
+    void ClearNotifications() override { notificationTexts.clear(); }
 
     std::vector<std::string> openedUrls;
     std::vector<std::string> notificationTexts;
