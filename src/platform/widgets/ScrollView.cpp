@@ -1,0 +1,128 @@
+#include "platform/widgets/ScrollView.h"
+
+#include "platform/scene/Time.h"
+
+REGISTER_COMPONENT(ScrollView);
+
+namespace {
+
+// Rates are per second, distances in the content's units.
+constexpr float FRICTION = 2.5f;
+constexpr float OVERSHOOT_FRICTION = 30;
+constexpr float SPRING = 14;
+constexpr float VELOCITY_SMOOTHING = 20;
+constexpr float REST_SPEED = 10;
+constexpr float MAX_SPEED = 5000;
+constexpr float MAX_STRETCH = 160;
+constexpr float WHEEL_STEP = 90;
+
+}  // namespace
+
+void ScrollView::Describe(Fields& fields) {
+    fields.Optional("content", _content);
+    fields.Optional("horizontal", _horizontal);
+    fields.Action("ScrollToStart", &ScrollView::ScrollToStart);
+    fields.Action("SetScrollable", &ScrollView::SetScrollable);
+}
+
+Ref<SceneObject> ScrollView::Content() const {
+    return _content || Object().ChildCount() == 0 ? _content : Object().Child(0);
+}
+
+float ScrollView::Range() const {
+    const SceneObject* content = Content();
+    return content ? std::max(content->Size()[Axis()] - Object().Size()[Axis()], 0.f) : 0;
+}
+
+void ScrollView::Stop() {
+    _dragging = false;
+    _velocity = 0;
+}
+
+void ScrollView::SetOffset(float offset) {
+    Stop();
+    Fitter::Rebuild(Object());
+    _offset = Clamped(offset);
+    Refit();
+}
+
+void ScrollView::ScrollToStart() {
+    SetOffset(0);
+}
+
+float ScrollView::NormalizedPosition() const {
+    const float share = Range() > 0 ? Clamp01(_offset / Range()) : 0;
+    return _horizontal ? share : 1 - share;
+}
+
+void ScrollView::SetNormalizedPosition(float position) {
+    Fitter::Rebuild(Object());
+    SetOffset((_horizontal ? position : 1 - position) * Range());
+}
+
+void ScrollView::SetScrollable(bool scrollable) {
+    _scrollable = scrollable;
+    if (!scrollable) Stop();
+}
+
+void ScrollView::OnDisable() {
+    Stop();
+    _offset = Clamped(_offset);
+}
+
+bool ScrollView::Refit() {
+    SceneObject* content = Content();
+    if (!content) return false;
+    const Rect view = Object().LocalRect();
+    Vec3 position = content->LocalPosition();
+    const float wanted = _horizontal ? view.min.x - content->LocalRect().min.x - _offset
+                                     : view.max.y - content->LocalRect().max.y + _offset;
+    if (std::abs(std::exchange(position[Axis()], wanted) - wanted) > 0.001f) content->SetLocalPosition(position);
+    return false;
+}
+
+void ScrollView::OnUpdate() {
+    const float time = Time::Delta();
+    if (time <= 0) return;
+    if (_dragging) {
+        const float speed = (_offset - std::exchange(_offsetLastFrame, _offset)) / time;
+        _velocity = std::clamp(Lerp(_velocity, speed, time * VELOCITY_SMOOTHING), -MAX_SPEED, MAX_SPEED);
+        return;
+    }
+    _offset += _velocity * time;
+    const float end = Clamped(_offset);
+    const float beyond = std::clamp(_offset - end, -MAX_STRETCH, MAX_STRETCH);
+    _velocity *= std::exp(-time * (beyond == 0 ? FRICTION : OVERSHOOT_FRICTION));
+    if (std::abs(_velocity) < REST_SPEED) _velocity = 0;
+    _offset = std::abs(beyond) < 0.1f ? end : end + beyond * std::exp(-time * SPRING);
+}
+
+float ScrollView::Along(const PointerEvent& pointer) const {
+    const Vec2 point = pointer.LocalPoint(Object());
+    return _horizontal ? -point.x : point.y;
+}
+
+void ScrollView::OnDragPossible(const PointerEvent&) {
+    _velocity = 0;
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& pointer) {
+    _dragging = true;
+    _grip = _offset - Along(pointer);
+    _offsetLastFrame = _offset;
+}
+
+void ScrollView::OnDrag(const PointerEvent& pointer) {
+    if (!_dragging) return;
+    const float wanted = _grip + Along(pointer);
+    const float beyond = wanted - Clamped(wanted);
+    _offset = Clamped(wanted) + beyond * MAX_STRETCH / (std::abs(beyond) + 2 * MAX_STRETCH);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&) {
+    _dragging = false;
+}
+
+void ScrollView::OnWheel(float notches) {
+    if (!_dragging) SetOffset(_offset - notches * WHEEL_STEP);
+}
