@@ -1,0 +1,154 @@
+#include "core/localization/LocalizationManager.h"
+
+#include <array>
+#include <set>
+#include <unordered_map>
+
+#include "core/ExtensionMethods.h"
+#include "core/Storage.h"
+#include "core/localization/TableParser.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/content/EnumNames.h"
+#include "platform/content/Resources.h"
+#include "platform/device/Log.h"
+#include "platform/device/System.h"
+#include "platform/scene/PerRun.h"
+
+namespace {
+
+constexpr std::array TABLE_FILES{"Localization/Localize.tsv", "Localization/LocalizeList2.tsv",
+                                 "Localization/SleepyFlower.tsv"};
+constexpr const char* LANGUAGE_KEY = "LocalizationManager_CurrentLanguage";
+
+std::vector<TableParser::Row> ReadTable(const char* file) {
+    const std::optional<std::string> text = Resources::ReadText(file);
+    if (!text) Log::Fault("The text table {} is missing", file);
+    return TableParser::Parse(text.value_or(""), '\t');
+}
+
+/// All tables in one; of two rows with one key, the earlier table's stays.
+struct Dictionary {
+    Dictionary() {
+        for (const char* file : TABLE_FILES) {
+            for (TableParser::Row& row : ReadTable(file)) {
+                const std::string key = row.key;
+                if (!rows.emplace(key, std::move(row)).second) Log::Fault("Ключ {} уже существует", key);
+            }
+        }
+    }
+
+    std::unordered_map<std::string, TableParser::Row> rows;
+};
+
+PerRun<Dictionary> localizationDictionary;
+PerRun<Language> currentLanguage;
+
+Language SystemLanguage() {
+    const std::string code = System::Language();
+    if (code == "ru") return Language::Russian;
+    if (code == "ja") return Language::Japanese;
+    if (code == "es") return Language::Spanish;
+    if (code == "pt") return Language::Portuguese;
+    return Language::English;
+}
+
+/// The number of the placeholder that `text` begins with, if it does.
+std::optional<std::size_t> LeadingPlaceholder(std::string_view text) {
+    const bool found = text.size() >= 3 && text[0] == '{' && text[1] >= '0' && text[1] <= '9' && text[2] == '}';
+    return found ? std::optional<std::size_t>(text[1] - '0') : std::nullopt;
+}
+
+std::set<std::size_t> Placeholders(std::string_view text) {
+    std::set<std::size_t> numbers;
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (const auto number = LeadingPlaceholder(text)) numbers.insert(*number);
+    }
+    return numbers;
+}
+
+void CheckRow(const char* file, TableParser::Row& row) {
+    const std::set<std::size_t> placeholders = Placeholders(row.cells["English"]);
+    for (const Language language : EnumValues<Language>()) {
+        if (language == Language::Non) continue;
+        const std::string name(EnumName(language));
+        if (row.cells[name].empty()) {
+            ContentCheck::Report(file, row.line, fmt::format("{} has no {} text", row.key, name));
+        } else if (Placeholders(row.cells[name]) != placeholders) {
+            ContentCheck::Report(file, row.line, fmt::format("{} has other placeholders in {}", row.key, name));
+        }
+    }
+}
+
+void CheckTextTables() {
+    std::set<std::string> keys;
+    for (const char* file : TABLE_FILES) {
+        for (TableParser::Row& row : ReadTable(file)) {
+            if (!keys.insert(row.key).second) ContentCheck::Report(file, row.line, row.key + " is in an earlier table");
+            ContentCheck::Define("text key", row.key);
+            CheckRow(file, row);
+        }
+    }
+}
+
+}  // namespace
+
+REGISTER_CONTENT_CHECK(CheckTextTables);
+
+std::string LocalizationManager::Get(const std::string& key) {
+    return Get(key, CurrentLanguage());
+}
+
+std::string LocalizationManager::Get(const std::string& key, Language language) {
+    if (language == Language::Non) {
+        Log::Fault("Language not set!");
+        return {};
+    }
+    const auto row = localizationDictionary->rows.find(key);
+    if (row == localizationDictionary->rows.end()) {
+        Log::Fault("Localization Dictionary does not contains key: {}", key);
+        return {};
+    }
+    const auto text = row->second.cells.find(EnumName(language));
+    if (text == row->second.cells.end()) {
+        Log::Fault("Localization Dictionary does not contains language: {}", EnumName(language));
+        return {};
+    }
+    return text->second;
+}
+
+std::string LocalizationManager::FillIn(std::string_view text, const std::vector<std::string>& arguments) {
+    std::string filled;
+    while (!text.empty()) {
+        const std::optional<std::size_t> number = LeadingPlaceholder(text);
+        if (number && *number < arguments.size()) {
+            filled += arguments[*number];
+            text.remove_prefix(3);
+        } else {
+            filled += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return filled;
+}
+
+std::string LocalizationManager::WithLineBreaks(std::string_view text) {
+    return ExtensionMethods::Replace(text, "/n", "\n");
+}
+
+Language LocalizationManager::CurrentLanguage() {
+    if (*currentLanguage == Language::Non) {
+        const auto stored = static_cast<Language>(Storage::Get<int>(LANGUAGE_KEY));
+        if (stored == Language::Non || EnumName(stored).empty()) {
+            SetCurrentLanguage(SystemLanguage());
+        } else {
+            *currentLanguage = stored;
+        }
+    }
+    return *currentLanguage;
+}
+
+void LocalizationManager::SetCurrentLanguage(Language language) {
+    *currentLanguage = language;
+    Storage::Set(LANGUAGE_KEY, static_cast<int>(language), true, false);
+    onLanguageChenged.Raise();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+/// Invites a player who has a flower to the game's social pages, at each start until they close it once.
+class VKWindow : public Component {
+public:
+    static constexpr const char* KEY_IS_SHOW = "asdaGAUIGfwhfwahausgfsiW*Y$@UBHBD22222";
+
+    static void ShowVKGroup();
+    static void ShowFBGroup();
+    static void ShowTwitterGroup();
+
+    void Describe(Fields& fields) override;
+
+    void ShowVK() { ShowVKGroup(); }
+    void ShowFB() { ShowFBGroup(); }
+    void ShowTwitter() { ShowTwitterGroup(); }
+    void CloseWindow();
+
+private:
+    void OnStart() override;
+
+    /// The window for players in Russian.
+    Ref<SceneObject> _holder;
+    Ref<SceneObject> _holderEn;
+    /// The first-flower screen, which this window never covers.
+    Ref<SceneObject> _chooseFlower;
+};
