@@ -127,7 +127,6 @@ void Slider::Describe(Fields& fields) {
     fields.Optional("handle", _handle);
     fields.Optional("onValueChanged", onValueChanged);
     fields.Check(_min < _max, "min must be below max");
-    fields.Check(!_fill || _fill->IsFilled(), "the fill image needs a fill direction");
     fields.Action("SetValue", &Slider::SetValue);
 }
 

@@ -1,0 +1,163 @@
+#include "platform/widgets/Controls.h"
+
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
+#include "tests/platform/widgets/WidgetTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class ControlsTest : public WidgetTest, public Tracked {
+protected:
+    /// Ten buttons of 100 units in a view of 400.
+    void ShowList() {
+        Show(R"(<Object name="View" size="400"><ScrollView/>
+                  <Object name="Cells" anchor="fill-x"><Column fit="Height"/>
+                    <Repeat count="10" as="i"><Object name="Cell{i}" size="400 100"><Button/></Object></Repeat>
+                  </Object>
+                </Object>)");
+        for (const auto& button : Find("View")->GetAllInChildren<Button>()) Watch(*button);
+        scroll = Get<ScrollView>();
+    }
+    void Watch(Button& button) {
+        button.onClick.Add(this, [this, &button] { clicks.push_back(button.Object().Name()); });
+    }
+    Vertex FirstDrawnVertex() {
+        const DrawList& list = Game().App().Draw();
+        return list.Vertices(list.Commands().at(0))[0];
+    }
+
+    std::vector<std::string> clicks;
+    Ref<ScrollView> scroll;
+};
+
+TEST_F(ControlsTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileInteractable) {
+    Show(R"(<Object name="Go" size="200"><Button/></Object>)");
+    Watch(*Get<Button>());
+    Drag(At(0, 0), At(300, 0));
+    Drag(At(300, 0), At(0, 0));
+    Get<Button>()->SetInteractable(false);
+    Tap(At(0, 0));
+    EXPECT_TRUE(clicks.empty());
+
+    Get<Button>()->SetInteractable(true);
+    Drag(At(0, 0), At(99, 0));
+    EXPECT_THAT(clicks, ElementsAre("Go"));
+}
+
+TEST_F(ControlsTest, AButtonShowsItsStateAndForgetsAPressWhenHidden) {
+    Show(R"(<Object name="Go" size="200"><Image color="#FFFFFF"/>
+              <Button pressedColor="#FF0000" disabledColor="#0000FF" pressedScale="0.5"/></Object>)");
+    Down(At(0, 0));
+    EXPECT_EQ(FirstDrawnVertex().color, Color(1, 0, 0, 1));
+    EXPECT_NEAR(std::abs(FirstDrawnVertex().position.x - 360), 50, 0.1);
+
+    Find("Go")->SetActive(false);
+    Up(At(0, 0));
+    Find("Go")->SetActive(true);
+    EXPECT_EQ(FirstDrawnVertex().color, Color::White());
+    EXPECT_NEAR(std::abs(FirstDrawnVertex().position.x - 360), 100, 0.1);
+
+    Get<Button>()->SetInteractable(false);
+    EXPECT_EQ(FirstDrawnVertex().color, Color(0, 0, 1, 1));
+}
+
+TEST_F(ControlsTest, AToggleReportsEachRealChange) {
+    Show(R"(<Object size="100"><Toggle whenOn="On" whenOff="Off"/><Object name="On"/><Object name="Off"/></Object>)");
+    std::vector<bool> changes;
+    Get<Toggle>()->onValueChanged.Add(this, [&](bool on) { changes.push_back(on); });
+    EXPECT_FALSE(Find("On")->ActiveSelf());
+    Tap(At(0, 0));
+    EXPECT_TRUE(Find("On")->ActiveSelf() && !Find("Off")->ActiveSelf());
+    Get<Toggle>()->SetOn(true);
+    Get<Toggle>()->SetOn(false);
+    EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
+    Show(R"(<Object size="400 100"><Slider max="100" wholeNumbers="true" fill="Fill" handle="Knob"/>
+              <Object name="Fill" anchor="fill"><Image fill="Right"/></Object><Object name="Knob" size="50"/>
+            </Object>)");
+    std::vector<float> values;
+    Get<Slider>()->onValueChanged.Add(this, [&](float value) { values.push_back(value); });
+    Down(At(-99, 0));
+    EXPECT_THAT(Find("Knob")->LocalPosition(), IsNear(-100, 0));
+    EXPECT_FLOAT_EQ(Get<Image>("Fill")->FillAmount(), 0.25f);
+    Move(At(300, 200));
+    Up(At(340, 200));
+    EXPECT_THAT(values, ElementsAre(25, 100));
+}
+
+TEST_F(ControlsTest, AnInputFieldTakesWholeCharactersOnlyWhileItHasTheKeyboard) {
+    Show(R"(<Object name="Field" size="400 100"><InputField label="." placeholder="Hint" maxLength="4"/><Label/>
+              <Object name="Hint"/></Object>)");
+    const Ref<InputField> field = Get<InputField>();
+    std::string submitted;
+    field->onSubmit.Add(this, [&](const std::string& text) { submitted = text; });
+    Type("no");
+    Tap(At(0, 0));
+    Type("a\nб花яz");
+    Press(Key::Backspace);
+    EXPECT_EQ(Get<Label>()->Text(), "aб花");
+    EXPECT_FALSE(Find("Hint")->ActiveSelf());
+
+    const std::function<void()> waysOut[] = {[&] { Press(Key::Enter); }, [&] { Tap(At(0, 400)); },
+                                             [&] { Find("Field")->SetActive(false); }};
+    for (const auto& leave : waysOut) {
+        Tap(At(0, 0));
+        EXPECT_TRUE(Keyboard::IsTextEntry());
+        leave();
+        EXPECT_FALSE(Keyboard::IsTextEntry());
+    }
+    EXPECT_EQ(submitted, "aб花");
+}
+
+TEST_F(ControlsTest, ADragOnAButtonScrollsItsListInsteadOfClicking) {
+    ShowList();
+    Down(At(0, -150));
+    Move(At(0, 50));
+    Run(0.5);
+    Up(At(0, 50));
+    Run(1);
+    EXPECT_NEAR(scroll->Offset(), 200, 0.5);
+    Tap(At(0, 150));
+    Tap(At(0, -250));
+    EXPECT_THAT(clicks, ElementsAre("Cell2"));
+}
+
+TEST_F(ControlsTest, AFlungListGlidesUntilTouchedAndSpringsBackFromItsEnds) {
+    ShowList();
+    Drag(At(0, -100), At(0, 0));
+    Run(0.1);
+    Down(At(0, 0));
+    const float caught = scroll->Offset();
+    EXPECT_GT(caught, 120);
+    Run(0.5);
+    EXPECT_EQ(scroll->Offset(), caught);
+
+    Move(At(0, -600));
+    EXPECT_LT(scroll->Offset(), -20);
+    Up(At(0, -600));
+    Run(1);
+    EXPECT_EQ(scroll->Offset(), 0);
+}
+
+TEST_F(ControlsTest, AListFollowsTheWheelAndItsContentUnlessFrozen) {
+    ShowList();
+    Wheel(At(0, 0), -100);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition(), 0);
+    Find("Cell9")->SetActive(false);
+    Run(1);
+    EXPECT_EQ(scroll->Offset(), 500);
+
+    scroll->SetNormalizedPosition(1);
+    scroll->SetScrollable(false);
+    Wheel(At(0, 0), -1);
+    Drag(At(0, 110), At(0, 190));
+    EXPECT_EQ(scroll->Offset(), 0);
+    EXPECT_THAT(clicks, ElementsAre("Cell0"));
+}
+
+}  // namespace

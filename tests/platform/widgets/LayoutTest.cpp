@@ -1,0 +1,103 @@
+#include "platform/widgets/Layout.h"
+
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Label.h"
+#include "tests/platform/widgets/WidgetTest.h"
+
+namespace {
+
+using LayoutTest = WidgetTest;
+
+TEST_F(LayoutTest, TheCanvasGrowsAlongTheLongerSideOfAnyWindow) {
+    struct Case {
+        Vec2 window, canvas;
+    };
+    for (const auto& [window, canvas] :
+         {Case{{540, 960}, {720, 1280}}, Case{{360, 800}, {720, 1600}}, Case{{1000, 640}, {2000, 1280}}}) {
+        Hardware().Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        LaunchScene(R"(<Object name="Eye" position="500 20"><Camera/></Object>
+                       <Object name="Canvas"><Canvas camera="Eye"/><Object name="Corner" anchor="top-right"/></Object>)");
+        EXPECT_THAT(Find("Canvas")->Size(), IsNear(canvas.x, canvas.y));
+        EXPECT_THAT(Get<Canvas>()->WorldToScreen(Find("Corner")->Position()), IsNear(window.x, 0));
+        EXPECT_THAT(Get<Canvas>()->ScreenToLocal({0, 0}), IsNear(-canvas.x / 2, canvas.y / 2));
+        EXPECT_NEAR(Find("Canvas")->WorldRect().Height(), canvas.y / 12.8f, 0.01);
+        Quit();
+    }
+}
+
+TEST_F(LayoutTest, ChildrenArePlacedAsTheLayoutSays) {
+    struct Case {
+        const char* layout;
+        const char* lastChild;
+        Vec2 size, lastPosition, lastSize;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"Row spacing='10'", "size='60 20'", {400, 300}, {110, 0}, {60, 20}},
+             {"Row align='BottomLeft' padding='5 0 0 7'", "size='60 20' pivot='0 0'", {400, 300}, {5, -143}, {60, 20}},
+             {"Row spacing='10' padding='10'", "anchor='fill'", {400, 300}, {110, 0}, {160, 280}},
+             {"Row fit='Both' spacing='10' padding='10'", "size='60 80'", {300, 100}, {110, 0}, {60, 80}},
+             {"Column", "size='60 20'", {400, 300}, {0, 40}, {60, 20}},
+             {"Column fit='Both'", "anchor='fill-x' size='0 20'", {100, 120}, {0, -50}, {100, 20}},
+             {"Grid spacing='60' fit='Height'", "size='100 50'", {400, 160}, {-80, -55}, {100, 50}},
+             {"Grid columns='1' cell='80' align='TopRight'", "size='1'", {400, 300}, {160, -50}, {80, 80}},
+         }) {
+        SCOPED_TRACE(c.layout);
+        Show(fmt::format(R"(<Object name="Box" size="400 300"><{}/>
+                              <Object anchor="fill"><IgnoreLayout/></Object><Object size="999" active="false"/>
+                              <Object size="100 50"/><Object size="100 50"/><Object name="Last" {}/>
+                            </Object>)",
+                         c.layout, c.lastChild));
+        EXPECT_THAT(Find("Box")->Size(), IsNear(c.size.x, c.size.y));
+        EXPECT_THAT(Find("Last")->LocalPosition(), IsNear(c.lastPosition.x, c.lastPosition.y));
+        EXPECT_THAT(Find("Last")->Size(), IsNear(c.lastSize.x, c.lastSize.y));
+        Quit();
+    }
+}
+
+TEST_F(LayoutTest, NestedLayoutsMakeRoomForAGrowingTextAtOnce) {
+    Show(R"(<Object name="Outer" size="200 0"><Column fit="Height"/>
+              <Object anchor="fill-x"><Column fit="Height" padding="10"/>
+                <Object name="Text" anchor="fill-x"><Label text="one" fit="Height"/></Object>
+              </Object>
+              <Object size="50"/>
+            </Object>)");
+    const float oneLine = Find("Text")->Size().y;
+    Get<Label>()->SetText("words enough for several lines");
+    Get<Layout>("Outer")->Rebuild();
+    EXPECT_GT(Find("Text")->Size().y, 2 * oneLine);
+    EXPECT_THAT(Find("Outer")->Size(), IsNear(200, Find("Text")->Size().y + 70));
+    EXPECT_TRUE(Get<Label>()->Fits());
+}
+
+TEST_F(LayoutTest, AChildMayBeMovedUntilTheLayoutHasAReasonToRun) {
+    Show(R"(<Object><Row/><Object name="A" size="100"/><Object name="B" size="100"/></Object><Object name="Else"/>)");
+    Find("A")->SetLocalPosition({0, 77, 0});
+    Find("Else")->SetActive(false);
+    RunFrames();
+    EXPECT_THAT(Find("A")->LocalPosition(), IsNear(0, 77));
+    Find("A")->SetAsLastSibling();
+    RunFrames();
+    EXPECT_THAT(Find("A")->LocalPosition(), IsNear(50, 0));
+}
+
+TEST_F(LayoutTest, ALabelIsLaidOutAgainOnlyWhenItChanges) {
+    Show(R"(<Object name="Text" size="300 60"><Label text="same"/></Object>)");
+    const Ref<Label> label = Get<Label>();
+    const auto layoutsAfter = [&](auto change) {
+        const int before = label->LayoutCount();
+        change();
+        RunFrames(3);
+        return label->LayoutCount() - before;
+    };
+    EXPECT_EQ(layoutsAfter([&] {
+                  label->SetText("same");
+                  label->SetAlpha(0.5f);
+                  Find("Text")->SetAnchoredPosition({9, 9});
+                  Find("Text")->SetLocalScale(2);
+              }),
+              0);
+    EXPECT_EQ(layoutsAfter([&] { label->SetText("other"); }), 1);
+    EXPECT_EQ(layoutsAfter([&] { Find("Text")->SetSize({200, 60}); }), 1);
+}
+
+}  // namespace
