@@ -18,7 +18,7 @@ void Canvas::OnCreate() {
         _nested = true;
         _camera = outer->_camera;
     } else if (!_camera) {
-        _camera = SceneObject::Create(Object().Name() + "Camera", Object().Parent())->Add<Camera>();
+        _camera = Object().Add<Camera>();
     }
     // The components below wake next, and some of them read the canvas's size.
     Refit();

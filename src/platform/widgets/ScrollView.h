@@ -21,7 +21,6 @@ public:
 
     /// A frozen list stays clipped, and the controls in it still work.
     void SetScrollable(bool scrollable);
-    bool Interactable() const override { return _scrollable; }
     bool Takes(Gesture) const override { return _scrollable; }
 
 private:

@@ -25,6 +25,15 @@ TEST_F(LayoutTest, TheCanvasGrowsAlongTheLongerSideOfAnyWindow) {
     }
 }
 
+TEST_F(LayoutTest, ACanvasKeepsItsOwnCameraAcrossScenes) {
+    WriteContent("Scenes/Empty.xml", "<Scene/>");
+    Show("");
+    Find("Canvas")->KeepAcrossScenes();
+    Scene::Load("Empty");
+    RunFrames(2);
+    EXPECT_THAT(Get<Canvas>()->ScreenToLocal({0, 0}), IsNear(-360, 640));
+}
+
 TEST_F(LayoutTest, ChildrenArePlacedAsTheLayoutSays) {
     struct Case {
         const char* layout;
