@@ -54,13 +54,17 @@ TextureCache::Texture* TextureCache::Find(const DrawList& list, const DrawList::
         const Vec2 stretch = Stretch(list, command) * zoom;
         shown = std::min(std::max(stretch.x, stretch.y), std::max(2 * std::min(stretch.x, stretch.y), natural));
     }
-    const bool isSmall = size.x * size.y * natural * natural <= MAX_OVERSAMPLED_PIXELS;
-    if (isSmall) natural *= OVERSAMPLING;
+    const auto oversampled = [&](float resolution) {
+        const bool isSmall = size.x * size.y * resolution * resolution <= MAX_OVERSAMPLED_PIXELS;
+        return isSmall ? resolution * OVERSAMPLING : resolution;
+    };
 
     const int maxStep = static_cast<int>(std::floor(OCTAVE * std::log2(MAX_SIDE / std::max(size.x, size.y))));
-    const int naturalStep = std::min(static_cast<int>(std::ceil(OCTAVE * std::log2(natural))), maxStep);
+    const int naturalStep = std::min(static_cast<int>(std::ceil(OCTAVE * std::log2(oversampled(natural)))), maxStep);
     int step = naturalStep;
-    while (Resolution(step) * MAX_STRETCH < shown && step < maxStep) step = std::min(step + OCTAVE / 2, maxStep);
+    while (Resolution(step) * MAX_STRETCH < oversampled(shown) && step < maxStep) {
+        step = std::min(step + OCTAVE / 2, maxStep);
+    }
     // Bilinear filtering skips texels once there are much more than two to a pixel.
     while (Resolution(step - OCTAVE) >= shown * MAX_STRETCH && step > naturalStep - 4 * OCTAVE) step -= OCTAVE;
     return &AtStep(command, step, naturalStep);

@@ -90,7 +90,7 @@ TEST(TextureCache, APopInRasterisesOnceAndALargeShowingAgain) {
         EXPECT_THAT(Show(cache, sprite, scale) / (40 * scale), testing::AllOf(testing::Ge(1), testing::Le(2.6)));
     }
     EXPECT_EQ(cache.Rasterizations(), 1);
-    EXPECT_NEAR(Show(cache, sprite, 10), 400, 80);
+    EXPECT_THAT(Show(cache, sprite, 10), testing::AllOf(testing::Ge(400), testing::Le(800)));
     EXPECT_EQ(cache.Rasterizations(), 2);
 }
 
