@@ -170,7 +170,10 @@ void LocalHost::Answer() {
 }
 
 void LocalHost::FinishWrites() {
-    queue.Answer(HostCall::Open);
-    queue.Answer(HostCall::Commit);
-    games.Flush();
+    // Twice, because the end of a write may start one more, with a value that came meanwhile.
+    for (int round = 0; round < 2; ++round) {
+        queue.Answer(HostCall::Open);
+        queue.Answer(HostCall::Commit);
+        games.Flush();
+    }
 }

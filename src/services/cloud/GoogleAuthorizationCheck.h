@@ -6,6 +6,7 @@
 
 #include "platform/host/GamesService.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/PerRun.h"
 
 /// Decides after sign-in what becomes of the cloud: the last account goes on mirroring, another account's save is
 /// downloaded whole or not at all, and an empty cloud is filled once. Every path ends by telling the start-up gate.
@@ -17,7 +18,7 @@ public:
     static constexpr const char* KEY_MERG_DATA = "KEY_MERG_DATA";
 
     /// Whether this run is filling an empty cloud, so that the inventory must send its records when it loads.
-    static bool NeedMerge();
+    static bool NeedMerge() { return *_needMerge; }
 
 private:
     void OnCreate() override;
@@ -30,6 +31,7 @@ private:
     static void MergeData();
     static void SetNewUser();
 
+    static inline PerRun<bool> _needMerge;
     std::vector<SavedGame> _savedGames;
     /// The saved games whose read has not ended.
     std::set<std::string> _listTryLoadFromCloud;

@@ -4,6 +4,7 @@
 
 #include "core/Storage.h"
 #include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
 #include "platform/scene/PerRun.h"
 
 namespace {
@@ -44,6 +45,14 @@ void StorePending() {
     Storage::Set(GooglePlayController::KEY_SAVE_DATA, GooglePlayController::SaveData(), false, false);
 }
 
+void Confirm(const std::string& key) {
+    mirror->saveInfo.erase(key);
+    StorePending();
+    // Only this record is flushed: the moment is the service's choice, and other changes may be half made.
+    Preferences::Set(GooglePlayController::KEY_SAVE_DATA, GooglePlayController::SaveData());
+    Preferences::Save();
+}
+
 void Send(const std::string& key);
 
 void EndWrite(const std::string& key) {
@@ -55,8 +64,7 @@ void Commit(const SavedGame& game, const std::string& value) {
     GamesService::Current().Commit(game, value, [key = game.name, value](CloudStatus status, const OpenedGame& saved) {
         const auto pending = mirror->saveInfo.find(key);
         if (status == CloudStatus::Success && saved && pending != mirror->saveInfo.end() && pending->second == value) {
-            mirror->saveInfo.erase(pending);
-            StorePending();
+            Confirm(key);
         }
         EndWrite(key);
     });
