@@ -13,5 +13,5 @@ void CheaterPanel::Activate(bool isVisible) {
 }
 
 void CheaterPanel::SetText(const std::string& time) {
-    _time->SetText(time);
+    for (const Ref<Label>& label : _time) label->SetText(time);
 }

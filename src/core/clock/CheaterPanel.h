@@ -16,5 +16,6 @@ public:
     void SetText(const std::string& time);
 
 private:
-    Ref<Label> _time;
+    /// The countdown, wherever the panel shows it.
+    std::vector<Ref<Label>> _time;
 };

@@ -10,8 +10,15 @@ namespace {
 /// The calls outside the log's own delivery, which is the same for every message.
 std::vector<std::string> CallsThatLogged() {
     const Record lines(System::CallStack(), "\n", Record::Empty::Drop);
-    const auto write = std::ranges::find_if(lines, [](const std::string& call) { return call.starts_with("Log::"); });
-    return {write == lines.end() ? lines.begin() : write + 1, lines.end()};
+    std::vector<std::string> calls;
+    for (const std::string& call : lines) {
+        if (call.starts_with("Log::") || call.starts_with("void Log::")) {
+            calls.clear();
+        } else {
+            calls.push_back(call);
+        }
+    }
+    return calls;
 }
 
 }  // namespace
