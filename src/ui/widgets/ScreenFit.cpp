@@ -1,0 +1,49 @@
+#include "ui/widgets/ScreenFit.h"
+
+#include "platform/widgets/Canvas.h"
+
+REGISTER_COMPONENT(ScaleSize);
+REGISTER_COMPONENT(ChangeScaleByDifference);
+REGISTER_COMPONENT(ChangeScalePositionByDifference);
+REGISTER_COMPONENT(SaveZone);
+
+void ScaleSize::Describe(Fields& fields) {
+    fields.Required("rectTransform", _rectTransform);
+    fields.Required("sizeLayout", _sizeLayout);
+    fields.Check(_sizeLayout.x > 0 && _sizeLayout.y > 0, "the layout must have a size");
+}
+
+void ChangeScaleByDifference::Describe(Fields& fields) {
+    fields.Optional("changeScale", _changeScale);
+    fields.Optional("checkDelta", _checkDelta);
+    fields.Optional("delta", _delta);
+}
+
+void ChangeScaleByDifference::OnCreate() {
+    const float ratio = ScaleSize::ScaleDifference().y;
+    if (_checkDelta && _delta >= ratio) return;
+    if (!_changeScale && !Object().LocalRect().IsEmpty()) {
+        Object().SetSizeDelta(Object().SizeDelta() / ratio);
+    } else {
+        Object().SetLocalScale(Object().LocalScale() / ratio);
+    }
+}
+
+void ChangeScalePositionByDifference::Describe(Fields& fields) {
+    fields.Optional("position", _position);
+    fields.Optional("scale", _scale);
+    fields.Optional("positionByY", _positionByY);
+}
+
+void ChangeScalePositionByDifference::OnStart() {
+    const float ratio = ScaleSize::ScaleDifference().y;
+    if (_position) Object().SetPosition(Object().Position() / ratio);
+    if (_scale) Object().SetLocalScale(Object().LocalScale() / ratio);
+    if (_positionByY) Object().SetLocalPosition(Object().LocalPosition() / Vec3(1, ratio, 1));
+}
+
+void SaveZone::OnStart() {
+    if (!parentRectTransform) return;
+    const Rect safe = Object().GetInParents<Canvas>()->SafeArea();
+    parentRectTransform->SetAnchors(safe.min, safe.max);
+}

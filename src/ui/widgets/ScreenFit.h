@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/PerRun.h"
+
+/// Measures, when the scene starts, how the reference layout compares with the screen's root rectangle.
+class ScaleSize : public Component {
+public:
+    /// The layout's size divided by the screen's: below 1 along an axis on which the screen is larger.
+    static Vec2 ScaleDifference() { return _scaleDifference->value_or(Vec2(1)); }
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override { *_scaleDifference = _sizeLayout / _rectTransform->Size(); }
+
+    static inline PerRun<std::optional<Vec2>> _scaleDifference;
+    Ref<SceneObject> _rectTransform;
+    Vec2 _sizeLayout{1};
+};
+
+/// Grows its object with a taller screen: a rectangle's size, or else the scale.
+class ChangeScaleByDifference : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    bool _changeScale = false;
+    bool _checkDelta = false;
+    float _delta = 1;
+};
+
+/// Spreads its object's place and scale out with a taller screen.
+class ChangeScalePositionByDifference : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+
+    bool _position = false;
+    bool _scale = false;
+    bool _positionByY = false;
+};
+
+/// Anchors a rectangle to the part of the screen that no notch or system bar covers.
+class SaveZone : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Optional("parentRectTransform", parentRectTransform); }
+
+private:
+    void OnStart() override;
+
+    Ref<SceneObject> parentRectTransform;
+};
