@@ -1,0 +1,119 @@
+#include "ui/windows/WindowsMessageUI.h"
+
+#include "core/localization/LocalizationManager.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "ui/EscapeController.h"
+#include "ui/sound/SoundsButton.h"
+#include "ui/tags/UiEvents.h"
+
+REGISTER_COMPONENT(WindowsMessageUI);
+
+void WindowsMessageUI::Describe(Fields& fields) {
+    fields.Required("container", _container);
+    fields.Required("productImage", _productImage);
+    fields.Required("text", _text);
+    fields.Required("closeBox", _closeBox);
+    fields.Required("openBox", _openBox);
+    fields.Required("containerOkButton", _containerOkButton);
+    fields.Required("okButton", _okButton);
+    fields.Required("containerYesNoButton", _containerYesNoButton);
+    fields.Required("yesButton", _yesButton);
+    fields.Required("noButton", _noButton);
+    fields.Optional("uiEvents", _uiEvents);
+    fields.Required("containerAcceptButton", _containerAcceptButton);
+    fields.Required("acceptButton", _acceptButton);
+    fields.Required("cancelButton", _cancelButton);
+    fields.Required("acceptText", _acceptText);
+    fields.Required("cancelText", _cancelText);
+    fields.Required("exitButton", _exitButton);
+    fields.Action("Hide", &WindowsMessageUI::Hide);
+}
+
+void WindowsMessageUI::ShowText(const std::string& text, Action callbackOk, Action callbackNo) {
+    _text->SetText(LocalizationManager::WithLineBreaks(text));
+    ShowButton(std::move(callbackOk), std::move(callbackNo));
+}
+
+void WindowsMessageUI::ShowTextAndImage(Ref<Sprite> picture, const std::string& text, Action callbackOk,
+                                        Action callbackNo) {
+    _productImage->SetSprite(picture);
+    _productImage->Object().SetActive(true);
+    ShowText(text, std::move(callbackOk), std::move(callbackNo));
+}
+
+void WindowsMessageUI::ShowAcceptCancelButton(const std::string& mainText, const std::string& acceptButton,
+                                              const std::string& cancelButton, Action callbackOk, Action callbackNo,
+                                              bool showExit) {
+    ShowWindow();
+    for (const Ref<Button>& button : {_acceptButton, _cancelButton, _exitButton}) button->onClick.Clear();
+    _text->SetText(mainText);
+
+    if (callbackOk && callbackNo) {
+        _acceptText->SetText(acceptButton);
+        _cancelText->SetText(cancelButton);
+        _containerAcceptButton->SetActive(true);
+
+        _acceptButton->onClick.Add(this, &WindowsMessageUI::Hide);
+        _acceptButton->onClick.Add(this, &WindowsMessageUI::PlayClick);
+        _acceptButton->onClick.Add(this, std::move(callbackOk));
+
+        _cancelButton->onClick.Add(this, &WindowsMessageUI::Hide);
+        _cancelButton->onClick.Add(this, std::move(callbackNo));
+        _cancelButton->onClick.Add(this, &WindowsMessageUI::PlayClick);
+    }
+    if (showExit) {
+        _exitButton->Object().SetActive(true);
+        _exitButton->onClick.Add(this, &WindowsMessageUI::Hide);
+    }
+}
+
+void WindowsMessageUI::ShowBox(bool isOpen) {
+    _openBox->SetActive(isOpen);
+    _closeBox->SetActive(!isOpen);
+}
+
+void WindowsMessageUI::Hide() {
+    if (EscapeController::instance) EscapeController::instance->UnregisterOnEscape(this);
+    _text->SetText("");
+    _productImage->SetSprite(nullptr);
+    _productImage->Object().SetActive(false);
+    _exitButton->Object().SetActive(false);
+    for (const Ref<SceneObject>& part :
+         {_container, _containerYesNoButton, _containerOkButton, _containerAcceptButton, _closeBox, _openBox}) {
+        part->SetActive(false);
+    }
+}
+
+void WindowsMessageUI::ShowWindow() {
+    if (EscapeController::instance) EscapeController::instance->RegisterOnEscape(this, [this] { Hide(); });
+    _container->SetActive(true);
+}
+
+void WindowsMessageUI::ShowButton(Action callbackOk, Action callbackNo) {
+    ShowWindow();
+    for (const Ref<Button>& button : {_okButton, _yesButton, _noButton}) {
+        button->onClick.Clear();
+        button->onClick.Add(this, &WindowsMessageUI::PlayClick);
+    }
+
+    const bool isQuestion = callbackOk && callbackNo;
+    _containerYesNoButton->SetActive(isQuestion);
+    _containerOkButton->SetActive(!isQuestion);
+    if (isQuestion) {
+        _yesButton->onClick.Add(this, &WindowsMessageUI::Hide);
+        _yesButton->onClick.Add(this, std::move(callbackOk));
+        if (_uiEvents) _yesButton->onClick.Add(_uiEvents, &UiEvents::OnClick);
+
+        _noButton->onClick.Add(this, &WindowsMessageUI::Hide);
+        _noButton->onClick.Add(this, std::move(callbackNo));
+    } else {
+        if (callbackOk) _okButton->onClick.Add(this, std::move(callbackOk));
+        _okButton->onClick.Add(this, &WindowsMessageUI::Hide);
+    }
+}
+
+void WindowsMessageUI::PlayClick() {
+    if (SoundsButton::instance) SoundsButton::instance->PlayerClickButton();
+}
