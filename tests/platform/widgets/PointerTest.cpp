@@ -12,13 +12,13 @@ namespace {
 std::vector<std::string> heard;
 
 /// Notes every gesture as "<object> <what>".
-class Witness : public Component,
-                public PressListener,
-                public ClickListener,
-                public HoverListener,
-                public DragListener,
-                public DropListener,
-                public Tagged {
+class PointerWitness : public Component,
+                       public PressListener,
+                       public ClickListener,
+                       public HoverListener,
+                       public DragListener,
+                       public DropListener,
+                       public Tagged {
 public:
     const std::vector<std::string>& Tags() const override { return _tags; }
 
@@ -43,15 +43,15 @@ private:
     std::vector<std::string> _tags{"Seen"};
 };
 
-REGISTER_COMPONENT(Witness);
+REGISTER_COMPONENT(PointerWitness);
 
 class PointerTest : public WidgetTest {
 protected:
     PointerTest() { heard.clear(); }
 
     void ShowPair() {
-        Show(R"(<Object name="A" position="-200 0" size="100"><Witness/></Object>
-                <Object name="B" position="200 0" size="100"><Witness/></Object>)");
+        Show(R"(<Object name="A" position="-200 0" size="100"><PointerWitness/></Object>
+                <Object name="B" position="200 0" size="100"><PointerWitness/></Object>)");
     }
     static std::vector<std::string> Heard() { return std::exchange(heard, {}); }
     static std::string NameAt(Vec2 point) {
@@ -76,8 +76,8 @@ TEST_F(PointerTest, ADragReportsItsWholeWayAndDropsBeforeItEnds) {
     Up(At(200, 30));
     EXPECT_THAT(Heard(),
                 ElementsAre("A enter", "A down", "A begin", "A exit", "B enter", "A up", "B drop", "A end", "B exit"));
-    EXPECT_THAT(Get<Witness>("A")->moved, IsNear(400, 30));
-    EXPECT_EQ(Get<Witness>("B")->dropped.Get(), Find("A").Get());
+    EXPECT_THAT(Get<PointerWitness>("A")->moved, IsNear(400, 30));
+    EXPECT_EQ(Get<PointerWitness>("B")->dropped.Get(), Find("A").Get());
 }
 
 TEST_F(PointerTest, FingersDragDifferentObjectsButNeverTheSameOne) {
@@ -88,8 +88,8 @@ TEST_F(PointerTest, FingersDragDifferentObjectsButNeverTheSameOne) {
     Move(At(-200, 40), 0);
     Move(At(200, -40), 1);
     Up(At(-220, 300), 2);
-    EXPECT_THAT(Get<Witness>("A")->moved, IsNear(0, 40));
-    EXPECT_THAT(Get<Witness>("B")->moved, IsNear(0, -40));
+    EXPECT_THAT(Get<PointerWitness>("A")->moved, IsNear(0, 40));
+    EXPECT_THAT(Get<PointerWitness>("B")->moved, IsNear(0, -40));
     EXPECT_THAT(Heard(), testing::Not(testing::Contains("A end")));
 }
 
@@ -147,7 +147,7 @@ TEST_F(PointerTest, AFingerStopsAtTheTopmostAreaThatTakesTouches) {
 }
 
 TEST_F(PointerTest, BoundEventsLeaveOtherGesturesToTheParent) {
-    Show(R"x(<Object name="Parent" size="300"><Witness/>
+    Show(R"x(<Object name="Parent" size="300"><PointerWitness/>
               <Object size="100"><PointerEvents onDown="Lamp:SetActive(true)" onUp="Lamp:SetActive(false)"/></Object>
             </Object>
             <Object name="Lamp" active="false"/>)x");
@@ -172,7 +172,7 @@ TEST_F(PointerTest, OnlyAnUncoveredPressReachesTheWorld) {
 
 TEST_F(PointerTest, TheListingHoldsWhatCanReallyBeReachedAndRead) {
     Show(R"(<Object name="Buried" size="100"><Button/></Object>
-            <Object name="Peeking" position="230 0" size="200 100"><Witness/></Object>
+            <Object name="Peeking" position="230 0" size="200 100"><PointerWitness/></Object>
             <Object name="Panel" size="560"><TouchArea/>
               <Object name="Locked" position="0 200" size="100"><Button interactable="false"/></Object>
               <Object name="Away" position="900 0" size="100"><Button/><Label text="away"/></Object>
