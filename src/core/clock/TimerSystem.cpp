@@ -3,6 +3,7 @@
 #include "core/ExtensionMethods.h"
 #include "core/Storage.h"
 #include "core/clock/CheaterPanel.h"
+#include "economy/inventory/InventoryController.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Time.h"
 #include "services/AnalyricsWrapper.h"
@@ -168,5 +169,6 @@ void TimerSystem::SaveStamp() {
 
 void TimerSystem::SaveOthers() {
     OnSave.Raise();
+    if (InventoryController::instance) InventoryController::instance->Save();
     Storage::SaveAll();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "economy/wallet/MoneyType.h"
 #include "platform/scene/Event.h"
 
@@ -11,12 +13,15 @@ public:
     /// The currency and the change, which is negative for a spend.
     static inline Event<MoneyType, int> ChangeAmount;
 
+    /// The storage key of an amount.
+    static std::string KeyOf(MoneyType type);
+
     static int GetCountMoney(MoneyType type);
     static bool CanBuy(MoneyType type, int count) { return GetCountMoney(type) >= count; }
     /// Spends `count`; false, with nothing changed, when the amount does not cover it.
     static bool GetMoney(MoneyType type, int count);
     /// The amount stops at the limits of an integer.
     static void AddMoney(MoneyType type, int count);
-    /// Writes and mirrors every currency that is stored or in use.
+    /// Writes and mirrors every currency that is stored, whether or not this run has used it.
     static void SaveMoney();
 };
