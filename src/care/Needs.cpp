@@ -6,7 +6,7 @@
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
 #include "flower/view/FlowerCurls.h"
-#include "ui/WindowsMessageUI.h"
+#include "ui/windows/WindowsMessageUI.h"
 
 namespace {
 

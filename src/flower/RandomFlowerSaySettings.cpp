@@ -48,7 +48,7 @@ bool RandomSaySettings::IsSuitable(const FlowerObject& flower) const {
 
 void AnimationStateInfo::Describe(Fields& fields) {
     fields.Required("animationTrigger", animationTrigger);
-    fields.Required("animationStates", animationStates);
+    fields.Optional("animationStates", animationStates);
 }
 
 void IdleStateInfo::Describe(Fields& fields) {

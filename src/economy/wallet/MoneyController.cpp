@@ -1,5 +1,6 @@
 #include "economy/wallet/MoneyController.h"
 
+#include "core/SaltedInt.h"
 #include <limits>
 
 #include "core/Storage.h"

@@ -2,7 +2,7 @@
 #include "core/clock/TimerSystem.h"
 #include "economy/wallet/Transaction.h"
 #include "platform/widgets/Label.h"
-#include "ui/WindowsMessageUI.h"
+#include "ui/windows/WindowsMessageUI.h"
 
 /// A button that opens the exchange. While the exchange offer runs it wears a countdown and gives the better rate.
 class TransactionUI : public Component {

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int MAX_NESTING = 32;
+constexpr std::string_view OPERATIONS = "+-*/";
 constexpr std::string_view MUST_BE_GIVEN = "?";
 
 using Nodes = std::vector<ContentNode>;
@@ -38,20 +39,26 @@ std::optional<double> TakeNumber(std::string_view& text) {
     return number;
 }
 
+/// Takes a number, or the name of a parameter that is one, off the front of the text.
+std::optional<double> TakeOperand(std::string_view& text, const Scope& scope) {
+    const auto parameter = scope.parameters.find(text.substr(0, text.find_first_of(OPERATIONS)));
+    if (parameter == scope.parameters.end() || parameter->first.empty()) return TakeNumber(text);
+    text.remove_prefix(parameter->first.size());
+    std::string_view value = parameter->second;
+    return TakeNumber(value);
+}
+
 /// The value of "name" or "name*2-1"; nothing when the braces held something else, such as a text's "{0}".
 std::optional<std::string> Evaluate(std::string_view expression, const Scope& scope) {
-    const std::size_t nameEnd = std::min(expression.find_first_of("+-*/"), expression.size());
-    const auto parameter = scope.parameters.find(expression.substr(0, nameEnd));
+    const auto parameter = scope.parameters.find(expression.substr(0, expression.find_first_of(OPERATIONS)));
     if (parameter == scope.parameters.end()) return std::nullopt;
-    expression.remove_prefix(nameEnd);
-    if (expression.empty()) return parameter->second;
+    if (parameter->first == expression) return parameter->second;
 
-    std::string_view start = parameter->second;
-    std::optional<double> value = TakeNumber(start);
+    std::optional<double> value = TakeOperand(expression, scope);
     while (value && !expression.empty()) {
         const char operation = expression.front();
         expression.remove_prefix(1);
-        const std::optional<double> operand = TakeNumber(expression);
+        const std::optional<double> operand = TakeOperand(expression, scope);
         if (!operand) return std::nullopt;
         switch (operation) {
             case '+': *value += *operand; break;

@@ -1,6 +1,7 @@
 #include "ui/windows/WindowsMessageUI.h"
 
 #include "core/localization/LocalizationManager.h"
+#include "economy/wallet/TransactionConvectorUI.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -16,6 +17,7 @@ void WindowsMessageUI::Describe(Fields& fields) {
     fields.Required("text", _text);
     fields.Required("closeBox", _closeBox);
     fields.Required("openBox", _openBox);
+    fields.Required("transactionConvector", _transactionConvector);
     fields.Required("containerOkButton", _containerOkButton);
     fields.Required("okButton", _okButton);
     fields.Required("containerYesNoButton", _containerYesNoButton);
@@ -69,6 +71,11 @@ void WindowsMessageUI::ShowAcceptCancelButton(const std::string& mainText, const
     }
 }
 
+void WindowsMessageUI::ShowTransaction(const Transaction& transaction) {
+    _transactionConvector->OpenTransactionWindow(transaction);
+    ShowButton([this] { _transactionConvector->Accept(); }, [this] { _transactionConvector->Cancel(); });
+}
+
 void WindowsMessageUI::ShowBox(bool isOpen) {
     _openBox->SetActive(isOpen);
     _closeBox->SetActive(!isOpen);
@@ -80,6 +87,7 @@ void WindowsMessageUI::Hide() {
     _productImage->SetSprite(nullptr);
     _productImage->Object().SetActive(false);
     _exitButton->Object().SetActive(false);
+    _transactionConvector->Object().SetActive(false);
     for (const Ref<SceneObject>& part :
          {_container, _containerYesNoButton, _containerOkButton, _containerAcceptButton, _closeBox, _openBox}) {
         part->SetActive(false);

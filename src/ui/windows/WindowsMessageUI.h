@@ -8,7 +8,9 @@ class Button;
 class Image;
 class Label;
 class Sprite;
+class TransactionConvectorUI;
 class UiEvents;
+struct Transaction;
 
 /// The one message box; a second message reuses it, and only `Hide` clears what it shows. With both callbacks it asks
 /// yes or no and closes before the answer runs; otherwise its OK runs the callback and then closes. The back key closes
@@ -26,6 +28,8 @@ public:
     void ShowAcceptCancelButton(const std::string& mainText, const std::string& acceptButton,
                                 const std::string& cancelButton, Action callbackOk, Action callbackNo,
                                 bool showExit = false);
+    /// The exchange of sunlight for gold.
+    void ShowTransaction(const Transaction& transaction);
     /// Adds an open or a closed chest to the message.
     void ShowBox(bool isOpen);
     void Hide();
@@ -43,6 +47,7 @@ private:
     Ref<Label> _text;
     Ref<SceneObject> _closeBox;
     Ref<SceneObject> _openBox;
+    Ref<TransactionConvectorUI> _transactionConvector;
 
     Ref<SceneObject> _containerOkButton;
     Ref<Button> _okButton;
