@@ -1,6 +1,8 @@
 #include "services/AnalyricsWrapper.h"
 
 #include "core/Record.h"
+#include "economy/catalogue/Item.h"
+#include "economy/market/MarketController.h"
 #include "platform/host/Analytics.h"
 #include "services/ads/AdsController.h"
 
@@ -31,6 +33,7 @@ void SendFlag(const std::string& eventName, std::string key) {
 REGISTER_COMPONENT(AnalyricsWrapper);
 
 void AnalyricsWrapper::OnCreate() {
+    MarketController::buyItemStringId.Add(this, &AnalyricsWrapper::BuyItem);
     AdsController::onShowVideo.Add(this, &AnalyricsWrapper::ShowVideo);
 }
 
@@ -47,6 +50,10 @@ void AnalyricsWrapper::AddAnalystic(const std::string& eventName, const std::vec
     }
     Analytics::Current().Send(AnalyticsService::Events, "New_" + eventName, values);
     Analytics::Current().Send(AnalyticsService::Attribution, eventName, texts);
+}
+
+void AnalyricsWrapper::BuyItem(const std::string& typeMoney, const Item* product) {
+    if (product) AddAnalystic("BuyItem_" + Name(product->Category()), {{typeMoney, product->Id()}});
 }
 
 void AnalyricsWrapper::ShowVideo(AdsCause cause) {

@@ -7,6 +7,8 @@
 #include "minigames/MiniGameTypes.h"
 #include "platform/scene/Component.h"
 
+class Item;
+
 enum class SocialType { None, VK, Twitter, FaceBook };
 enum class TutorialStatus { None, Start, Complete, Skip };
 
@@ -25,6 +27,7 @@ public:
     /// Of parameters with the same name, the first is sent.
     static void AddAnalystic(const std::string& eventName, const std::vector<EventData>& parameters);
 
+    static void BuyItem(const std::string& typeMoney, const Item* product);
     static void ShowVideo(AdsCause cause);
     static void ShowAdsByDay(int count);
     static void SendSocial(SocialType type);

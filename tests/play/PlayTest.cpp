@@ -1,0 +1,50 @@
+#include "tests/play/PlayTest.h"
+
+#include "core/localization/LocalizationManager.h"
+
+void PlayTest::LaunchToRoom() {
+    Launch();
+    GoToRoom();
+}
+
+void PlayTest::ReturnAfter(double secondsAway) {
+    Restart(secondsAway);
+    GoToRoom();
+}
+
+void PlayTest::GoToRoom() {
+    while (Scene::Name() == "Boot") {
+        const auto asks = [] { return CanTap("PrivacyAccept") || CanTap("MessageOk"); };
+        if (!RunUntil([&] { return Scene::Name() != "Boot" || asks(); })) throw std::runtime_error("Stuck at boot");
+        if (asks()) WaitAndTap(CanTap("PrivacyAccept") ? "PrivacyAccept" : "MessageOk");
+    }
+    WaitForRoom();
+    while (CanTap("WhatNewOk") || CanTap("SocialNews")) WaitAndTap("Close");
+}
+
+void PlayTest::WaitForRoom() {
+    if (!RunUntil(&IsInRoom)) throw std::runtime_error("The room never came into view");
+}
+
+void PlayTest::EnterGiftCode(const std::string& code) {
+    if (!CanTap("CodeInput")) WaitAndTap("SettingsButton");
+    WaitAndTap("CodeInput");
+    Type(code);
+    Tap("CodeApply");
+}
+
+void PlayTest::ExpectMessage(const std::string& textKey) {
+    ASSERT_TRUE(RunUntil([] { return CanTap("MessageOk"); })) << "no message instead of " << textKey;
+    const std::string text = LocalizationManager::WithLineBreaks(LocalizationManager::Get(textKey));
+    EXPECT_TRUE(Sees(text.substr(0, text.find('{')))) << textKey << " is not among " << testing::PrintToString(Texts());
+    WaitAndTap("MessageOk");
+}
+
+bool PlayTest::IsShown(const std::string& path) {
+    const Ref<SceneObject> object = Scene::Root().Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+bool PlayTest::IsInRoom() {
+    return Scene::Name() == "Lobby" && !IsShown("LoadScreen");
+}
