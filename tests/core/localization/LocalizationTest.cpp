@@ -87,7 +87,7 @@ TEST_F(LocalizationTest, TheContentCheckFindsGapsInTheTables) {
 TEST_F(LocalizationTest, EveryKeyThatTheCodeSpellsOutHasAText) {
     LaunchScene();
     const std::regex call(R"re(LocalizationManager::(?:Get|Format)\("([^"]+)"[,)])re");
-    const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../../src";
+    const auto sources = Resources::DefaultFolder().parent_path() / "src";
     int keys = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
         std::ifstream source(file.path());
