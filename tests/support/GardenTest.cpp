@@ -21,8 +21,9 @@ std::string KeyOf(FlowerCareType need, int index) {
 
 void GardenTest::StartInRoom(const Garden& garden) {
     StoreGarden(garden);
-    Launch();
-    WaitForRoom();
+    LaunchToRoom();
+    // The first regular tick brings the due needs to their buttons.
+    Run(1);
 }
 
 void GardenTest::StoreGarden(const Garden& garden) {
@@ -50,17 +51,6 @@ void GardenTest::StoreGarden(const Garden& garden) {
     Store(InventoryController::KEY_FOR_SAVE, inventory);
 
     for (const auto& [type, amount] : garden.money) Store(MoneyController::KeyOf(type), std::to_string(amount));
-}
-
-void GardenTest::WaitForRoom() {
-    const auto modelsAreIn = [] {
-        return InventoryController::instance &&
-               std::ranges::all_of(InventoryController::instance->GetFlowers(),
-                                   [](const Ref<FlowerObject>& flower) { return flower->CurrentAnimation().Get(); });
-    };
-    if (!RunUntil(modelsAreIn)) throw std::runtime_error("The room did not load");
-    // The load screen lingers, and the first tick brings the due needs to the buttons.
-    Run(1.2);
 }
 
 FlowerObject& GardenTest::ShownFlower() {

@@ -6,7 +6,7 @@
 
 #include "economy/wallet/MoneyType.h"
 #include "flower/FlowerTypes.h"
-#include "tests/support/GameTest.h"
+#include "tests/play/PlayTest.h"
 
 class FlowerObject;
 
@@ -30,14 +30,12 @@ struct Garden {
 /// Plays as a returning player, who has accepted the notice, planted a flower and finished the first tutorial.
 ///
 ///     StartInRoom({.flowers = {{.id = "Rose", .due = {FlowerCareType::Weed}}}, .items = {{"Secateurs", 1}}});
-class GardenTest : public GameTest {
+class GardenTest : public PlayTest {
 protected:
     /// Writes the save, launches the real game and waits for the room.
     void StartInRoom(const Garden& garden = {});
     /// Only writes the save, so that a test can `Store` more before it launches.
     void StoreGarden(const Garden& garden);
-    /// After `Launch` or `Restart`: runs until the load screen has gone.
-    void WaitForRoom();
 
     static FlowerObject& ShownFlower();
     /// An owned flower, in order of acquisition.
