@@ -8,6 +8,8 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Time.h"
+#include "ui/sound/SettingsPanel.h"
+#include "ui/windows/BlockPanel.h"
 
 REGISTER_COMPONENT(FlowerAnimation);
 
@@ -83,11 +85,23 @@ void FlowerAnimation::Describe(Fields& fields) {
     DescribePresentation(fields);
 }
 
+void FlowerAnimation::Init(FlowerObject* flower) {
+    _currentFlower = flower;
+    // Until it is told its mood, a peony would otherwise look sad.
+    _animation->SetFloat("Idle", MoodNumber(Mood::Idle, flower->Type()));
+    flower->OnUpdateLooks.Add(this, &FlowerAnimation::UpdateSprite);
+    for (const LooksType type :
+         {LooksType::Hat, LooksType::Mouth, LooksType::Neck, LooksType::Style, LooksType::Body}) {
+        UpdateSprite(type);
+    }
+}
+
 void FlowerAnimation::OnEnable() {
     _demoAnimation = StartRoutine(PlayDemos());
 }
 
 void FlowerAnimation::OnStart() {
+    SettingsPanel::OnChangeSound.Add(this, &FlowerAnimation::OnChangeSoundSettings);
     OnChangeSoundSettings();
     StartRoutine(SleepAfterStart());
 }
@@ -183,6 +197,7 @@ std::pair<int, float> FlowerAnimation::PlayReaction(TriggerAnimationState state,
 
 void FlowerAnimation::Block(float seconds) {
     _canUseAnimation = !Object().ActiveInHierarchy();
+    if (BlockPanel::instance) BlockPanel::instance->ShowBlockPanel(seconds, Color::Clear());
     After(seconds, [this] { _canUseAnimation = true; });
     if (_currentCountForWakeUp <= 0) _currentFlower->SetIsSleep(false);
 }

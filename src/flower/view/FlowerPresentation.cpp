@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/Collider.h"
+#include "ui/sound/SoundSettings.h"
 
 void FlowerAnimation::DescribePresentation(Fields& fields) {
     fields.Required("sizeFlowe", _sizeFlowe);
@@ -32,14 +33,6 @@ void FlowerAnimation::DescribePresentation(Fields& fields) {
 
 void FlowerAnimation::OnCreate() {
     if (_listColoring.empty()) CollectRenderers();
-}
-
-void FlowerAnimation::Init(FlowerObject* flower) {
-    _currentFlower = flower;
-    flower->OnUpdateLooks.Add(this, &FlowerAnimation::UpdateSprite);
-    for (const LooksType type : {LooksType::Hat, LooksType::Mouth, LooksType::Neck, LooksType::Style, LooksType::Body}) {
-        UpdateSprite(type);
-    }
 }
 
 void FlowerAnimation::UpdateSprite(LooksType type) {
@@ -129,5 +122,6 @@ void FlowerAnimation::PlaySound(Ref<AudioClip> clip) {
 }
 
 void FlowerAnimation::OnChangeSoundSettings() {
-    _source->SetVolume(_mute ? 0 : 1);
+    const int volume = _mute ? 0 : SoundSettings::GetSoundValue(SoundTypeSettings::Sound);
+    _source->SetVolume(static_cast<float>(volume) / SoundSettings::FULL_VOLUME);
 }
