@@ -146,10 +146,13 @@ TEST_F(CloudTest, AnInstallationFillsAnEmptyCloudOnlyOnce) {
     MarketController::Grant("Begonia");
     Quit();
     Store("KEY_SAVE_DATA", "");
+    Store(MoneyController::KeyOf(MoneyType::Crab2022), "12");
 
     UseAccount("ann");
     LaunchToRoom();
     EXPECT_THAT(Cloud()[InventoryController::KEY_FOR_SAVE], HasSubstr("Begonia"));
+    EXPECT_EQ(Cloud()["Begonia0"], Stored("Begonia0"));
+    EXPECT_EQ(Cloud()[MoneyController::KeyOf(MoneyType::Crab2022)], "12") << "a currency that this run never used";
     EXPECT_EQ(Cloud()["KEY_TIME_FROM_FIRST_LOAD"], Stored("KEY_TIME_FROM_FIRST_LOAD"));
 
     UseAccount("bob");
