@@ -2,6 +2,7 @@
 
 #include "care/BaseCooldownObject.h"
 #include "core/clock/StopWatchTime.h"
+#include "economy/shop/MarketUI.h"
 #include "flower/FlowerController.h"
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
@@ -36,6 +37,11 @@ class TaskConditionClickButton : public TaskCondition {
     void OnClick(const std::vector<std::string>& tags, SceneObject*) {
         if (std::ranges::find_first_of(tags, Definition().listString) != tags.end()) OnComplete();
     }
+};
+
+class TaskConditionOpenShop : public TaskCondition {
+    void Subscribe() override { Listen(MarketUI::OnOpenCategory, &TaskConditionOpenShop::OnOpenShop); }
+    void OnOpenShop(ShopCategory) { OnIncrement(1); }
 };
 
 /// Watches the flower that was shown when it subscribed, whichever is shown later.
@@ -87,6 +93,7 @@ class TaskConditionHappyness : public TaskCondition {
 std::unique_ptr<TaskCondition> MakeCondition(TaskType type) {
     switch (type) {
         case TaskType::Time: return std::make_unique<TaskConditionWaitTime>();
+        case TaskType::Shop: return std::make_unique<TaskConditionOpenShop>();
         case TaskType::ClickButton: return std::make_unique<TaskConditionClickButton>();
         case TaskType::IsSleepyFlower: return std::make_unique<TaskConditionIsSleepFlower>();
         case TaskType::ActionWithFlower: return std::make_unique<TaskConditionActionWithFlower>();

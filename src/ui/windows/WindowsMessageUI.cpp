@@ -1,6 +1,8 @@
 #include "ui/windows/WindowsMessageUI.h"
 
 #include "core/localization/LocalizationManager.h"
+#include "economy/rewards/RewardViews.h"
+#include "economy/shop/MarketProduct.h"
 #include "economy/wallet/TransactionConvectorUI.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Image.h"
@@ -18,6 +20,9 @@ void WindowsMessageUI::Describe(Fields& fields) {
     fields.Required("closeBox", _closeBox);
     fields.Required("openBox", _openBox);
     fields.Required("transactionConvector", _transactionConvector);
+    fields.Required("buyItemWindow", _buyItemWindow);
+    fields.Required("rewardWindow", _rewardWindow);
+    fields.Optional("windowListRewardUI", _windowListRewardUI);
     fields.Required("containerOkButton", _containerOkButton);
     fields.Required("okButton", _okButton);
     fields.Required("containerYesNoButton", _containerYesNoButton);
@@ -71,6 +76,30 @@ void WindowsMessageUI::ShowAcceptCancelButton(const std::string& mainText, const
     }
 }
 
+void WindowsMessageUI::ShowProduct(const Item& product, Action callbackOk, Action callbackNo) {
+    _buyItemWindow->ShowProduct(product);
+    _buyItemWindow->Object().SetActive(true);
+    ShowButton(std::move(callbackOk), std::move(callbackNo));
+}
+
+void WindowsMessageUI::ShowReward(const std::vector<Ref<Item>>& items, Action callbackOk, Action callbackNo) {
+    ShowButton(std::move(callbackOk), std::move(callbackNo));
+    _rewardWindow->ShowListReward(items);
+    _rewardWindow->Object().SetActive(true);
+}
+
+void WindowsMessageUI::ShowOneReward(const Item& item, Action callbackOk, Action callbackNo) {
+    if (ShowList(std::move(callbackOk), std::move(callbackNo))) _windowListRewardUI->ShowReward(item);
+}
+
+void WindowsMessageUI::ShowListReward(const std::vector<Ref<Item>>& items, Action callbackOk, Action callbackNo) {
+    if (ShowList(std::move(callbackOk), std::move(callbackNo))) _windowListRewardUI->ShowListReward(items);
+}
+
+void WindowsMessageUI::ShowListReward(const std::vector<Reward>& rewards, Action callbackOk, Action callbackNo) {
+    if (ShowList(std::move(callbackOk), std::move(callbackNo))) _windowListRewardUI->ShowListReward(rewards);
+}
+
 void WindowsMessageUI::ShowTransaction(const Transaction& transaction) {
     _transactionConvector->OpenTransactionWindow(transaction);
     ShowButton([this] { _transactionConvector->Accept(); }, [this] { _transactionConvector->Cancel(); });
@@ -88,6 +117,12 @@ void WindowsMessageUI::Hide() {
     _productImage->Object().SetActive(false);
     _exitButton->Object().SetActive(false);
     _transactionConvector->Object().SetActive(false);
+    _buyItemWindow->Object().SetActive(false);
+    _rewardWindow->Object().SetActive(false);
+    if (_windowListRewardUI) {
+        _windowListRewardUI->HideReward();
+        _windowListRewardUI->Object().SetActive(false);
+    }
     for (const Ref<SceneObject>& part :
          {_container, _containerYesNoButton, _containerOkButton, _containerAcceptButton, _closeBox, _openBox}) {
         part->SetActive(false);
@@ -120,6 +155,13 @@ void WindowsMessageUI::ShowButton(Action callbackOk, Action callbackNo) {
         if (callbackOk) _okButton->onClick.Add(this, std::move(callbackOk));
         _okButton->onClick.Add(this, &WindowsMessageUI::Hide);
     }
+}
+
+bool WindowsMessageUI::ShowList(Action callbackOk, Action callbackNo) {
+    if (!_windowListRewardUI) return false;
+    ShowButton(std::move(callbackOk), std::move(callbackNo));
+    _windowListRewardUI->Object().SetActive(true);
+    return true;
 }
 
 void WindowsMessageUI::PlayClick() {

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
 class Button;
+class BuyItem;
 class Image;
+class Item;
 class Label;
+class Reward;
+class RewardWindow;
 class Sprite;
 class TransactionConvectorUI;
 class UiEvents;
+class WindowListRewardUI;
 struct Transaction;
 
 /// The one message box; a second message reuses it, and only `Hide` clears what it shows. With both callbacks it asks
@@ -28,6 +34,14 @@ public:
     void ShowAcceptCancelButton(const std::string& mainText, const std::string& acceptButton,
                                 const std::string& cancelButton, Action callbackOk, Action callbackNo,
                                 bool showExit = false);
+    /// A product with its price.
+    void ShowProduct(const Item& product, Action callbackOk = {}, Action callbackNo = {});
+    /// The first item by name, and a second one with its count.
+    void ShowReward(const std::vector<Ref<Item>>& items, Action callbackOk = {}, Action callbackNo = {});
+    // One cell for each reward. A box without a list shows nothing.
+    void ShowOneReward(const Item& item, Action callbackOk = {}, Action callbackNo = {});
+    void ShowListReward(const std::vector<Ref<Item>>& items, Action callbackOk = {}, Action callbackNo = {});
+    void ShowListReward(const std::vector<Reward>& rewards, Action callbackOk = {}, Action callbackNo = {});
     /// The exchange of sunlight for gold.
     void ShowTransaction(const Transaction& transaction);
     /// Adds an open or a closed chest to the message.
@@ -35,11 +49,14 @@ public:
     void Hide();
 
     bool IsShown() const { return _container->ActiveSelf(); }
+    const Ref<::WindowListRewardUI>& WindowListRewardUI() const { return _windowListRewardUI; }
 
 private:
     void OnCreate() override { instance = this; }
     void ShowWindow();
     void ShowButton(Action callbackOk, Action callbackNo);
+    /// False when the box has no list.
+    bool ShowList(Action callbackOk, Action callbackNo);
     void PlayClick();
 
     Ref<SceneObject> _container;
@@ -48,6 +65,9 @@ private:
     Ref<SceneObject> _closeBox;
     Ref<SceneObject> _openBox;
     Ref<TransactionConvectorUI> _transactionConvector;
+    Ref<BuyItem> _buyItemWindow;
+    Ref<RewardWindow> _rewardWindow;
+    Ref<::WindowListRewardUI> _windowListRewardUI;
 
     Ref<SceneObject> _containerOkButton;
     Ref<Button> _okButton;
