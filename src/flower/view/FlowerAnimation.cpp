@@ -87,8 +87,6 @@ void FlowerAnimation::Describe(Fields& fields) {
 
 void FlowerAnimation::Init(FlowerObject* flower) {
     _currentFlower = flower;
-    // Until it is told its mood, a peony would otherwise look sad.
-    _animation->SetFloat("Idle", MoodNumber(Mood::Idle, flower->Type()));
     flower->OnUpdateLooks.Add(this, &FlowerAnimation::UpdateSprite);
     for (const LooksType type :
          {LooksType::Hat, LooksType::Mouth, LooksType::Neck, LooksType::Style, LooksType::Body}) {

@@ -7,6 +7,10 @@
 REGISTER_COMPONENT(ButterflyAnimation);
 REGISTER_COMPONENT(SpawnButterFly);
 
+void ButterflyAnimation::Describe(Fields& fields) {
+    fields.Required("uianimator", _uianimator);
+}
+
 void ButterflyAnimation::ActivateAnimation() {
     _uianimator->Play();
 }

@@ -8,7 +8,7 @@ class UIAnimator;
 /// One butterfly, whose tween sequence flies it to the left.
 class ButterflyAnimation : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("uianimator", _uianimator); }
+    void Describe(Fields& fields) override;
     void ActivateAnimation();
 
 private:

@@ -36,6 +36,10 @@ void PressFlower::OnDrag(const PointerEvent& pointer) {
     if (FlowerAnimation* model = ShownModel()) model->PetFlower();
 }
 
+void MoveForDolvoObject::Describe(Fields& fields) {
+    fields.Required("dolvoRenderer", _dolvoRenderer);
+}
+
 void MoveForDolvoObject::OnLateUpdate() {
     if (_dolvoRenderer->Model().IsOffScreen()) return;
     Object().SetLocalPosition(Vec3(_dolvoRenderer->MeshBounds().Center(), 0));

@@ -30,7 +30,7 @@ private:
 /// Keeps its object, a child of a character model, on the centre of one of the model's layers.
 class MoveForDolvoObject : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Required("dolvoRenderer", _dolvoRenderer); }
+    void Describe(Fields& fields) override;
 
 private:
     void OnLateUpdate() override;

@@ -47,6 +47,7 @@ void Animator::OnCreate() {
             if (_graph.FindClip(clip.name) == &clip) _mixer->Bind(clip);
         }
         for (const std::string& name : graph->always) _always.insert(_always.begin(), _graph.FindClip(name));
+        for (const AnimatorFloat& number : graph->floats) _floats.emplace(number.name, number.value);
         _transitions.insert(_transitions.end(), graph->transitions.begin(), graph->transitions.end());
         for (const AnimatorState& state : graph->states) {
             if (state.trigger.empty() || _graph.FindState(state.name) != &state) continue;

@@ -23,7 +23,7 @@ public:
     void SetTrigger(std::string_view name);
     void SetFloat(std::string_view name, float value);
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
-    /// 0 until it is set.
+    /// 0 until the graph or the game sets it.
     float GetFloat(std::string_view name) const;
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 

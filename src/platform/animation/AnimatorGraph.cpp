@@ -111,9 +111,15 @@ void AnimatorTransition::Describe(Fields& fields) {
     fields.Check(!trigger.empty() || !when.empty(), "a transition needs a trigger or a condition");
 }
 
+void AnimatorFloat::Describe(Fields& fields) {
+    fields.Required("name", name);
+    fields.Required("value", value);
+}
+
 void AnimatorGraph::Describe(Fields& fields) {
     fields.Optional("graph", base);
     fields.Optional("always", always);
+    fields.Optional("float", floats);
     fields.Optional("state", states);
     fields.Optional("transition", transitions);
     fields.Optional("clip", clips);

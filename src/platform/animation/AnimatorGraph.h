@@ -96,6 +96,14 @@ struct AnimatorTransition {
     std::optional<float> fade;
 };
 
+/// The value that a float has until the game sets it.
+struct AnimatorFloat {
+    void Describe(Fields& fields);
+
+    std::string name;
+    float value = 0;
+};
+
 /// The states, transitions and clips of an animator. It may build on another graph, whose states and clips of the
 /// same names it replaces.
 class AnimatorGraph : public Settings {
@@ -108,6 +116,7 @@ public:
     Ref<AnimatorGraph> base;
     /// Clips that run all the time, under whatever the states play.
     std::vector<std::string> always;
+    std::vector<AnimatorFloat> floats;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     std::vector<AnimationClip> clips;
