@@ -108,6 +108,15 @@ TEST_F(FlowerAnimationTest, AVariantIsChosenByIndexWithItsOwnEffectsAndABadIndex
     }
 }
 
+TEST_F(FlowerAnimationTest, LeftAloneAHappyFlowerAmusesItselfWithoutBlocking) {
+    Show({.happiness = 100});
+    EXPECT_FALSE(RunUntil([&] { return !view->CanUseAnimation(); }, 400));
+    const std::vector<Reaction> seen = TakeReactions();
+    EXPECT_THAT(seen, testing::IsSupersetOf({Reaction::Happy, Reaction::Additional}));
+    EXPECT_GE(seen.size(), 10u);
+    EXPECT_LE(seen.size(), 41u);
+}
+
 TEST_F(FlowerAnimationTest, TheSleepyFlowerWakesAtTheThirdTouchAndNodsOffWhenLeftAlone) {
     Show({.id = "Sleepy"});
     ASSERT_TRUE(ShownFlower().IsSleep());
