@@ -34,7 +34,8 @@ void WaterCooldown::Use() {
 }
 
 ComplimentCooldown::ComplimentCooldown(FlowerObject& flower)
-    : BaseCooldownObject(flower, flower.FlowerSettings().baseComplimentSettings, FlowerCareType::Compliment, "ComplimentCooldown") {}
+    : BaseCooldownObject(flower, flower.FlowerSettings().baseComplimentSettings, FlowerCareType::Compliment,
+                         "ComplimentCooldown") {}
 
 void ComplimentCooldown::Use() {
     if (IsDue()) React(TriggerAnimationState::Blush);
@@ -50,10 +51,12 @@ void LoveCooldown::Use() {
 }
 
 FertilizerCooldown::FertilizerCooldown(FlowerObject& flower)
-    : CooldownWithItem(flower, flower.FlowerSettings().baseFertilizerSettings, FlowerCareType::Fertilizer, "FertilizerCooldown") {}
+    : CooldownWithItem(flower, flower.FlowerSettings().baseFertilizerSettings, FlowerCareType::Fertilizer,
+                       "FertilizerCooldown") {}
 
 GroundCooldown::GroundCooldown(FlowerObject& flower)
-    : CooldownWithItem(flower, flower.FlowerSettings().baseGroundSettings.value(), FlowerCareType::Ground, "GroundCooldown") {}
+    : CooldownWithItem(flower, flower.FlowerSettings().baseGroundSettings.value(), FlowerCareType::Ground,
+                       "GroundCooldown") {}
 
 FlashCooldown::FlashCooldown(FlowerObject& flower)
     : CooldownWithItem(flower, flower.FlowerSettings().baseFlashSettings, FlowerCareType::Flash, "FlashCooldown") {}
@@ -84,7 +87,8 @@ void WeedsCooldown::Complete() {
 }
 
 CombingCooldown::CombingCooldown(FlowerObject& flower)
-    : CooldownWithItem(flower, flower.FlowerSettings().baseCombingSettings.value(), FlowerCareType::Combing, "CombingCooldown") {}
+    : CooldownWithItem(flower, flower.FlowerSettings().baseCombingSettings.value(), FlowerCareType::Combing,
+                       "CombingCooldown") {}
 
 bool CombingCooldown::CanShow() const {
     return Flower()->SizeFlowe() != SizeFlower::Seed;
@@ -106,10 +110,12 @@ void CombingCooldown::Complete() {
 }
 
 GoodMorningCooldown::GoodMorningCooldown(FlowerObject& flower)
-    : CooldownByTime(flower, flower.FlowerSettings().baseGoodMorningSettings, FlowerCareType::GoodMorning, "GoodMorningCooldown") {}
+    : CooldownByTime(flower, flower.FlowerSettings().baseGoodMorningSettings, FlowerCareType::GoodMorning,
+                     "GoodMorningCooldown") {}
 
 GoodNightCooldown::GoodNightCooldown(FlowerObject& flower)
-    : CooldownByTime(flower, flower.FlowerSettings().baseGoodNightSettings, FlowerCareType::GoodNight, "GoodNightCooldown") {}
+    : CooldownByTime(flower, flower.FlowerSettings().baseGoodNightSettings, FlowerCareType::GoodNight,
+                     "GoodNightCooldown") {}
 
 SayCooldown::SayCooldown(FlowerObject& flower)
     : CooldownByTime(flower, flower.FlowerSettings().baseSaySettings, FlowerCareType::Say, "SayCooldown") {}

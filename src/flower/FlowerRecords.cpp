@@ -54,7 +54,8 @@ void FlowerObject::LoadRecords() {
 void FlowerObject::LoadMainRecord() {
     const Record record(Storage::Get<std::string>(MainKey()), SEPARATION_FIELD);
     float happiness = 0, tick = 0, incomeTime = 0, growthTime = 0;
-    if (!record.Read(happiness, tick, incomeTime, _currentLevel, growthTime, _canGrow)) Storage::ReportDamaged(MainKey());
+    if (!record.Read(happiness, tick, incomeTime, _currentLevel, growthTime, _canGrow))
+        Storage::ReportDamaged(MainKey());
     _currentTick = tick;
     _currentTimeForCalculate = incomeTime;
     _currentLevel = std::clamp(_currentLevel, 0, TopLevel());

@@ -1,8 +1,8 @@
 #include "flower/InitFlowerObject.h"
 
 #include "flower/FlowerObject.h"
-#include "platform/widgets/Image.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/Image.h"
 
 void InitFlowerObject::Describe(Fields& fields) {
     fields.Required("toggle", _toggle);

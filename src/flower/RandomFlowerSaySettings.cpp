@@ -69,7 +69,8 @@ bool RandomFlowerSaySettings::ContainsType(RandomFlowerSayType type) const {
 }
 
 bool RandomFlowerSaySettings::IsSuitable(const FlowerObject& flower) const {
-    return std::ranges::all_of(_listSaySettings, [&](const RandomSaySettings& rule) { return rule.IsSuitable(flower); });
+    return std::ranges::all_of(_listSaySettings,
+                               [&](const RandomSaySettings& rule) { return rule.IsSuitable(flower); });
 }
 
 bool RandomFlowerSaySettings::Provides(RandomFlowerSayType type, const FlowerObject& flower) const {

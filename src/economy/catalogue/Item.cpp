@@ -1,8 +1,8 @@
 #include "economy/catalogue/Item.h"
 
-#include "core/localization/LocalizationManager.h"
 #include "core/Storage.h"
 #include "core/clock/TimerSystem.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/wallet/MoneyController.h"
 #include "flower/FlowerController.h"

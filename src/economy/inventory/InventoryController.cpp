@@ -9,9 +9,9 @@
 #include "economy/market/MarketController.h"
 #include "flower/FlowerObject.h"
 #include "platform/graphics/Sprite.h"
+#include "services/NotificationTest.h"
 #include "services/cloud/GoogleAuthorizationCheck.h"
 #include "services/cloud/GooglePlayController.h"
-#include "services/NotificationTest.h"
 
 namespace {
 
@@ -119,12 +119,13 @@ void InventoryController::AddItem(const Item& product) {
     } else if (const auto held = RecordOf(product.Id()); held != _listBuyingItems.end() && Stacks(product)) {
         held->count = AddUpToLimit(held->count, product.CountForOneBuy());
     } else {
-        AddRecord({.id = product.Id(),
-                   .count = product.CountForOneBuy(),
-                   .isNewItem = !IsHidden(product),
-                   .inventoryItemType = Is<ItemConsumable>(product) ? InventoryItemType::Strength : InventoryItemType::None,
-                   .strength = product.Settings()->strength},
-                  product);
+        AddRecord(
+            {.id = product.Id(),
+             .count = product.CountForOneBuy(),
+             .isNewItem = !IsHidden(product),
+             .inventoryItemType = Is<ItemConsumable>(product) ? InventoryItemType::Strength : InventoryItemType::None,
+             .strength = product.Settings()->strength},
+            product);
     }
     OnAddItem.Raise();
     Save();

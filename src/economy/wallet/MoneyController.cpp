@@ -1,7 +1,7 @@
 #include "economy/wallet/MoneyController.h"
 
-#include "core/SaltedInt.h"
 #include <limits>
+#include "core/SaltedInt.h"
 
 #include "core/Storage.h"
 #include "platform/scene/PerRun.h"

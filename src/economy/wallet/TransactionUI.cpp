@@ -15,7 +15,9 @@ public:
         fields.Action("ClickButton", &TransactionUI::ClickButton);
     }
 
-    void ClickButton() { WindowsMessageUI::instance->ShowTransaction(OfferTime() > 0 ? _saleTransaction : _transaction); }
+    void ClickButton() {
+        WindowsMessageUI::instance->ShowTransaction(OfferTime() > 0 ? _saleTransaction : _transaction);
+    }
 
 private:
     static float OfferTime() {

@@ -14,8 +14,8 @@ void BlueBackGround::Describe(Fields& fields) {
 void BlueBackGround::OnCreate() {
     instance = this;
     _blueBackground->SetActive(true);
-    FlowerController::OnChangeFlower.Add(
-        this, [this](FlowerObject* newFlower, FlowerObject*) { OnChangeFlower(newFlower); });
+    FlowerController::OnChangeFlower.Add(this,
+                                         [this](FlowerObject* newFlower, FlowerObject*) { OnChangeFlower(newFlower); });
     if (FlowerObject* shown = FlowerController::Shown()) OnChangeFlower(shown);
 }
 
