@@ -4,6 +4,7 @@
 #include "core/Storage.h"
 #include "core/clock/CheaterPanel.h"
 #include "economy/inventory/InventoryController.h"
+#include "events/EventController.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Time.h"
 #include "services/AnalyricsWrapper.h"
@@ -36,6 +37,10 @@ void TimerSystem::OnCreate() {
     _playTimeAtStartGame = Storage::Get<int>(START_PLAY_TIME);
     StartCounting();
     Object().Add<CheckAdsShow>();
+}
+
+void TimerSystem::OnStart() {
+    EventController::SettleEnded(EventController::HALLOWEEN);
 }
 
 std::vector<RefillingCounter*> TimerSystem::RunningCounters() {

@@ -58,6 +58,7 @@ private:
     static constexpr float TIME_FOR_SAVE_PREFS = 180;
 
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;

@@ -23,6 +23,7 @@ public:
     void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
     /// Shown in place of the image's own picture until it is set to none.
     void SetOverrideSprite(Ref<Sprite> sprite) { _overrideSprite = sprite; }
+    Ref<Sprite> OverrideSprite() const { return _overrideSprite; }
     Ref<Sprite> ShownSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
     /// Gives the object the size of the shown picture.
     void SetNativeSize();
