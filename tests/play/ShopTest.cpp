@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
 #include "tests/support/GardenTest.h"
+#include "ui/tags/MultiTag.h"
 
 using testing::AllOf, testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::IsSupersetOf, testing::SizeIs;
 
@@ -79,6 +80,8 @@ TEST_F(ShopTest, TabsListWhatIsAvailableByWeightThenPriceAndAnnounceEachSwitch) 
     OpenTab("Special");
     OpenTab("Special");
     EXPECT_THAT(Listed(), ElementsAre(special[3]->Id(), special[1]->Id(), special[4]->Id(), special[0]->Id()));
+    EXPECT_THAT(MultiTagManager::instance->GetObjects(special[3]->Id() + "ShopProduct"), SizeIs(1));
+    EXPECT_THAT(MultiTagManager::instance->GetObjects("FertilizerShopProduct"), IsEmpty());
     OpenTab("Decoration");
     EXPECT_THAT(Listed(), IsEmpty());
 

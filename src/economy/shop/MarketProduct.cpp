@@ -87,7 +87,6 @@ void MarketProduct::SetButtonByProduct(Ref<Item> product) {
 
     _multiTag->ClearTags();
     _multiTag->AddTag(CellTag(*product));
-    MultiTagManager::instance->UpdateTags();
     UpdateButton();
 }
 

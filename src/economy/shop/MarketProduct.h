@@ -20,7 +20,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Also tags the cell with the id followed by "ShopProduct".
+    /// Also tags the cell with the id followed by "ShopProduct". The caller refreshes the registry of tags.
     void SetButtonByProduct(Ref<Item> product);
     void UpdateButton();
     /// Asks whether to buy.

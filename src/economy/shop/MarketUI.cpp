@@ -7,6 +7,7 @@
 #include "economy/wallet/GoldContainer.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/EscapeController.h"
+#include "ui/tags/MultiTag.h"
 #include "ui/windows/HideMainInterface.h"
 
 REGISTER_COMPONENT(MarketUI);
@@ -135,6 +136,7 @@ void MarketUI::ListProducts(ShopCategory category) {
         cell.SetButtonByProduct(product);
         cell.Object().SetActive(true);
     }
+    MultiTagManager::instance->UpdateTags();
 }
 
 void MarketUI::HideProductButtons() {
