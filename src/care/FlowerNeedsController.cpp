@@ -1,5 +1,24 @@
 #include "care/FlowerNeedsController.h"
 
+#include "care/hud/FlowerMainUI.h"
+#include "ui/EscapeController.h"
+
+void BaseNeedsGame::OpenScreen() {
+    ListenToBackKey();
+    FlowerMainUI::instance->HideInterface();
+    _holder->SetActive(true);
+}
+
+void BaseNeedsGame::CloseScreen() {
+    EscapeController::instance->UnregisterOnEscape(this);
+    _holder->SetActive(false);
+    FlowerMainUI::instance->ShowInterface();
+}
+
+void BaseNeedsGame::ListenToBackKey() {
+    EscapeController::instance->RegisterOnEscape(this, [this] { QuitGame(); });
+}
+
 void FlowerNeedsController::Describe(Fields& fields) {
     fields.Required("listNeedsGame", _listNeedsGame);
 }

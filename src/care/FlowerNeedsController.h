@@ -11,11 +11,22 @@ enum class NeedsGameType { None, Weed, Combing };
 /// A care that is played out by touch before its need completes.
 class BaseNeedsGame : public Component {
 public:
+    void Describe(Fields& fields) override { fields.Required("holder", _holder); }
+
     /// `callback` completes the need.
     virtual void StartGame(Action callback, BaseCooldownObject* baseCooldown) = 0;
     virtual void CompleteGame() = 0;
     virtual void QuitGame() = 0;
     virtual NeedsGameType GetGameType() const = 0;
+
+protected:
+    /// Puts the care's own screen in place of the main one, with `QuitGame` on the back key.
+    void OpenScreen();
+    void CloseScreen();
+    void ListenToBackKey();
+
+private:
+    Ref<SceneObject> _holder;
 };
 
 /// Opens the care action of a kind.

@@ -20,6 +20,14 @@ void PlayTest::GoToRoom() {
     }
     WaitForRoom();
     while (CanTap("WhatNewOk") || CanTap("SocialNews")) WaitAndTap("Close");
+    if (CanTap("PlantButton")) Hold("PlantButton", 1.1);
+}
+
+void PlayTest::Hold(const std::string& control, double seconds) {
+    const Vec2 point = PointOf(control);
+    Down(point);
+    Run(seconds);
+    Up(point);
 }
 
 void PlayTest::WaitForRoom() {

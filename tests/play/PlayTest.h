@@ -5,7 +5,8 @@
 /// Plays the real game as a player would, with the steps that most stories begin with.
 class PlayTest : public GameTest {
 protected:
-    /// Launches, and answers whatever comes before the room: consent, a download, the news and the invitation.
+    /// Launches, and answers whatever comes before the room: consent, a download, the news, the invitation and the
+    /// planting.
     void LaunchToRoom();
     /// Quits, lets `secondsAway` pass, and comes back to the room.
     void ReturnAfter(double secondsAway = 0);
@@ -14,6 +15,7 @@ protected:
     /// Runs until the load screen has gone, and leaves the pop-ups that greet the player open.
     void WaitForRoom();
 
+    void Hold(const std::string& control, double seconds);
     /// Types a code into the settings window, which stays open, and confirms it.
     void EnterGiftCode(const std::string& code);
     /// Waits for the message box, expects it to show the text of this key, and closes it.

@@ -1,6 +1,8 @@
 #include "flower/view/FlowerAnimation.h"
 
+#include "care/weeding/FlowerScratch.h"
 #include "flower/FlowerObject.h"
+#include "flower/speech/FlowerChatUI.h"
 #include "flower/view/ActivateObjectByAnimation.h"
 #include "flower/view/FlowerCurls.h"
 #include "platform/animation/Animator.h"
@@ -69,6 +71,7 @@ Ref<AudioClip> FlowerAnimation::AnimationSettings::GetRandomClip() const {
 void FlowerAnimation::Describe(Fields& fields) {
     fields.Required("animation", _animation);
     fields.Required("source", _source);
+    fields.Optional("flowerScratchController", _flowerScratchController);
     fields.Optional("flowerCurls", _flowerCurls);
     fields.Optional("activateObjectByAnimation", _activateObjectByAnimation);
     fields.Required("loveParticle", _loveParticle);
@@ -227,6 +230,7 @@ void FlowerAnimation::ActivateSleepAnimation() {
     _currentFlower->SetIsSleep(false);
     StartIdleAnimation(Mood::Sleep);
     _currentFlower->SetIsSleep(true);
+    if (FlowerChatUI::instance) FlowerChatUI::instance->ClearQuaue(_currentFlower->Type());
 }
 
 void FlowerAnimation::ShowDemoAnimation() {

@@ -16,6 +16,7 @@ class BoxCollider;
 class CharacterRenderer;
 class CharacterSkin;
 class FlowerCurls;
+class FlowerScratchController;
 class FlowerObject;
 class Sprite;
 class SpriteRenderer;
@@ -55,6 +56,7 @@ public:
     const Ref<FlowerObject>& CurrentFlower() const { return _currentFlower; }
     SizeFlower SizeFlowe() const { return _sizeFlowe; }
     /// Empty on a model without curls.
+    const Ref<FlowerScratchController>& Weeds() const { return _flowerScratchController; }
     const Ref<FlowerCurls>& Curls() const { return _flowerCurls; }
 
     // Moods and reactions
@@ -135,6 +137,7 @@ private:
 
     Ref<Animator> _animation;
     Ref<AudioSource> _source;
+    Ref<FlowerScratchController> _flowerScratchController;
     Ref<FlowerCurls> _flowerCurls;
     Ref<ActivateObjectByAnimation> _activateObjectByAnimation;
     Ref<SceneObject> _loveParticle;

@@ -1,3 +1,5 @@
+#include "care/buttons/ClicksFlowerButtons.h"
+#include "core/ExtensionMethods.h"
 #include "economy/catalogue/Item.h"
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
@@ -8,6 +10,7 @@
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/Collider.h"
 #include "ui/sound/SoundSettings.h"
+#include "ui/widgets/SceneReferences.h"
 
 void FlowerAnimation::DescribePresentation(Fields& fields) {
     fields.Required("sizeFlowe", _sizeFlowe);
@@ -110,6 +113,13 @@ void FlowerAnimation::PlaceAnchors() {
 
 void FlowerAnimation::SelectFlower() {
     PlaceAnchors();
+    if (!ClicksFlowerButtons::instance) return;
+    const auto onCanvas = [](const BoxCollider& box, float reach) {
+        const Vec3 point = box.Object().ToWorld(Vec3(box.Size() * reach, 0));
+        return ExtensionMethods::WorldToUISpace(*CanvasReference::MainCanvas, point, *MainGameCamera::mainCamera);
+    };
+    ClicksFlowerButtons::instance->SetBodyCollider(onCanvas(*_bodyCollider, 0), onCanvas(*_bodyCollider, 1));
+    ClicksFlowerButtons::instance->SetHeadCollider(onCanvas(*_headCollider, 0), onCanvas(*_headCollider, 1));
 }
 
 void FlowerAnimation::Mute(bool mute) {

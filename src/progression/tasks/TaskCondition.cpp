@@ -5,6 +5,7 @@
 #include "economy/shop/MarketUI.h"
 #include "flower/FlowerController.h"
 #include "flower/FlowerObject.h"
+#include "flower/choice/ChooseNewFlowerController.h"
 #include "flower/view/FlowerAnimation.h"
 #include "platform/device/Log.h"
 #include "ui/tags/UiEvents.h"
@@ -30,6 +31,11 @@ class TaskConditionWaitTime : public TaskCondition {
     void Unsubscribe() override { StopWatchTime::Instance()->StopTimer(_index); }
 
     int _index = 0;
+};
+
+class TaskConditionPlantFlower : public TaskCondition {
+    void Subscribe() override { Listen(ChooseNewFlowerController::OnPlantFlower, &TaskConditionPlantFlower::Planted); }
+    void Planted() { OnComplete(); }
 };
 
 class TaskConditionClickButton : public TaskCondition {
@@ -94,6 +100,7 @@ std::unique_ptr<TaskCondition> MakeCondition(TaskType type) {
     switch (type) {
         case TaskType::Time: return std::make_unique<TaskConditionWaitTime>();
         case TaskType::Shop: return std::make_unique<TaskConditionOpenShop>();
+        case TaskType::Plant: return std::make_unique<TaskConditionPlantFlower>();
         case TaskType::ClickButton: return std::make_unique<TaskConditionClickButton>();
         case TaskType::IsSleepyFlower: return std::make_unique<TaskConditionIsSleepFlower>();
         case TaskType::ActionWithFlower: return std::make_unique<TaskConditionActionWithFlower>();

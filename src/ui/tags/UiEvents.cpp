@@ -7,12 +7,13 @@ REGISTER_COMPONENT(UiEvents);
 
 void UiEvents::Describe(Fields& fields) {
     fields.Optional("button", _button);
+    fields.Optional("boundInContent", _boundInContent);
     fields.Action("OnClick", &UiEvents::OnClick);
 }
 
 void UiEvents::OnStart() {
     if (!_button) _button = Object().Get<Button>();
-    if (!_button) return;
+    if (!_button || _boundInContent) return;
     _button->onClick.Remove(this, &UiEvents::OnClick);
     _button->onClick.Add(this, &UiEvents::OnClick);
 }

@@ -17,4 +17,6 @@ private:
     void OnStart() override;
 
     Ref<Button> _button;
+    /// For a button whose click changes its tags: content then binds `OnClick` ahead of the button's own action.
+    bool _boundInContent = false;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/animation/Tween.h"
+#include "platform/scene/Component.h"
+
+class BaseCooldownObject;
+class Image;
+class Label;
+class SpecialButtons;
+
+/// A button of a grid of due needs. Its tag, by which tutorials and quests find it, follows its need.
+class BaseButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    virtual void Init(BaseCooldownObject& need, SpecialButtons& controller);
+    void ClickButton();
+    void Glow() { FadeGlow(1); }
+    void HideGlow() { FadeGlow(0); }
+
+protected:
+    void SetTag(const std::string& tag);
+
+    Ref<Image> _image;
+    Ref<BaseCooldownObject> _refOnCooldown;
+
+private:
+    void OnDisable() override;
+    void FadeGlow(float alpha);
+
+    Ref<SpecialButtons> _controller;
+    Ref<Label> text;
+    Ref<Image> _glow;
+    Tween _glowTween;
+};
+
+/// The list of a grid's buttons: made when first needed, and reused by position from then on.
+template <class ButtonClass>
+class ButtonList {
+public:
+    void Describe(Fields& fields) {
+        fields.Required("exampleButton", _exampleButton);
+        fields.Required("containerGrid", _containerGrid);
+    }
+
+    /// Shows as many buttons as there are entries, and calls `init(button, entry)` for each.
+    template <class Entries, class Init>
+    void Show(const Entries& entries, Init init) {
+        while (_listSpecialButton.size() < entries.size()) {
+            _listSpecialButton.push_back(Clone(_exampleButton, _containerGrid));
+        }
+        for (std::size_t i = 0; i < _listSpecialButton.size(); ++i) {
+            _listSpecialButton[i]->Object().SetActive(i < entries.size());
+            if (i < entries.size()) init(*_listSpecialButton[i], *entries[i]);
+        }
+    }
+
+private:
+    Ref<ButtonClass> _exampleButton;
+    Ref<SceneObject> _containerGrid;
+    std::vector<Ref<ButtonClass>> _listSpecialButton;
+};

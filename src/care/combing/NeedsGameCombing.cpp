@@ -1,0 +1,96 @@
+#include "care/combing/NeedsGameCombing.h"
+
+#include "core/ExtensionMethods.h"
+#include "flower/FlowerController.h"
+#include "flower/FlowerObject.h"
+#include "flower/view/FlowerAnimation.h"
+#include "flower/view/FlowerCurls.h"
+#include "flower/view/ViewCompanions.h"
+#include "platform/physics/Collider.h"
+#include "ui/drag/DragObject.h"
+#include "ui/pools/MiniPoolMono.h"
+#include "ui/widgets/SceneReferences.h"
+
+REGISTER_COMPONENT(FlowerCurlTriggetUI);
+REGISTER_COMPONENT(NeedsGameCombing);
+
+namespace {
+
+constexpr float CLOTHES_WHILE_COMBING = 0.5f;
+
+}  // namespace
+
+void FlowerCurlTriggetUI::OnCreate() {
+    Object().Get<Collider>()->onTriggerEnter.Add(this, &FlowerCurlTriggetUI::OnTriggerEnter);
+}
+
+void FlowerCurlTriggetUI::SetFlowerCurl(FlowerCurl* flowerCurl) {
+    _flowerCurl = flowerCurl;
+    Follow();
+}
+
+void FlowerCurlTriggetUI::Follow() {
+    if (!_flowerCurl) return;
+    Object().SetPosition(ExtensionMethods::WorldToUISpace(*CanvasReference::MainCanvas, _flowerCurl->Position(),
+                                                          *MainGameCamera::mainCamera));
+}
+
+void FlowerCurlTriggetUI::OnTriggerEnter(Collider& other) {
+    if (!other.Object().Get<CampMove>() || !_flowerCurl || _flowerCurl->IsCombed()) return;
+    onStroke.Raise();
+    _flowerCurl->ChangeHealth(HEALTH_BY_HIT);
+}
+
+void NeedsGameCombing::Describe(Fields& fields) {
+    BaseNeedsGame::Describe(fields);
+    fields.Required("poolCurlTrigger", _poolCurlTrigger);
+    fields.Required("comb", _comb);
+    fields.Action("QuitButton", &NeedsGameCombing::QuitButton);
+}
+
+void NeedsGameCombing::StartGame(Action callback, BaseCooldownObject*) {
+    // The need can be pressed in the moment before a new model has loaded.
+    _flower = FlowerController::Shown();
+    _flowerCurls = _flower->CurrentAnimation() ? _flower->CurrentAnimation()->Curls() : Ref<FlowerCurls>();
+    if (!_flowerCurls) return;
+    _complete = std::move(callback);
+    _combHome = _comb->AnchoredPosition();
+
+    _poolCurlTrigger->ReturnList(std::exchange(_flowerCurlTriggetUI, {}));
+    OpenScreen();
+    // A level-up would swap the model, and its curls with it, from under the comb.
+    _flower->SetCanLevelUp(false);
+    _flower->SetAlphaClothes(CLOTHES_WHILE_COMBING);
+    _flowerCurls->ActivateBoxCurls(true);
+    for (const Ref<FlowerCurl>& curl : _flowerCurls->ListCurls()) {
+        const auto area = _flowerCurlTriggetUI.emplace_back(_poolCurlTrigger->Get<FlowerCurlTriggetUI>());
+        area->SetFlowerCurl(curl);
+        area->Object().SetActive(true);
+        curl->OnСombed.Add(this, &NeedsGameCombing::OnCombedCurl);
+        curl->ResetHealth();
+    }
+}
+
+void NeedsGameCombing::OnCombedCurl() {
+    if (std::ranges::all_of(_flowerCurls->ListCurls(), &FlowerCurl::IsCombed)) CompleteGame();
+}
+
+void NeedsGameCombing::CompleteGame() {
+    _complete();
+    QuitGame();
+}
+
+void NeedsGameCombing::QuitButton() {
+    _flowerCurls->ActivateCurls(true);
+    QuitGame();
+}
+
+void NeedsGameCombing::QuitGame() {
+    for (const Ref<FlowerCurl>& curl : _flowerCurls->ListCurls()) curl->OnСombed.RemoveAll(this);
+    CloseScreen();
+    _flowerCurls->ActivateBoxCurls(false);
+    _flower->SetAlphaClothes(1);
+    _flower->SetCanLevelUp(true);
+    _comb->Get<DragObject>()->Reset();
+    _comb->SetAnchoredPosition(_combHome);
+}

@@ -1,0 +1,3 @@
+#include "care/hud/FlowerMainUI.h"
+
+REGISTER_COMPONENT(FlowerMainUI);

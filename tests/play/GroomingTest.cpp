@@ -1,0 +1,145 @@
+#include "care/Needs.h"
+#include "care/weeding/FlowerScratch.h"
+#include "care/weeding/StrengthScratchUI.h"
+#include "economy/inventory/InventoryController.h"
+#include "flower/FlowerObject.h"
+#include "flower/view/FlowerAnimation.h"
+#include "flower/view/FlowerCurls.h"
+#include "platform/graphics/Camera.h"
+#include "tests/support/GardenTest.h"
+
+namespace {
+
+constexpr float GREEN = 0.5f;
+constexpr float RED = 0.1f;
+
+class GroomingTest : public GardenTest {
+protected:
+    void Begin(FlowerCareType need, const std::string& tool, int sunlight = 0) {
+        StartInRoom({.flowers = {{.id = "Rose", .due = {need}}},
+                     .items = {{tool, 1}},
+                     .money = {{MoneyType::Sunlight, sunlight}}});
+        Open(tool);
+    }
+    void Open(const std::string& tool) {
+        WaitAndTap(tool + "Button");
+        Run(1);
+    }
+
+    static std::vector<Ref<FlowerScratch>> Weeds() {
+        return ShownFlower().CurrentAnimation()->Object().GetAllInChildren<FlowerScratch>();
+    }
+    static Vec2 OnScreen(Vec3 world) { return Camera::main->WorldToScreenPoint(world); }
+    static int ToolStrength() { return InventoryController::instance->FindItem("Secateurs")->strength; }
+
+    void WaitForNeedle(float strength) {
+        ASSERT_TRUE(RunUntil([&] { return std::abs(Get<StrengthScratchUI>()->CurrentStrength() - strength) < 0.02f; }));
+    }
+    void CutAt(float strength) {
+        WaitForNeedle(strength);
+        Tap("CutButton");
+        Run(1.6);
+    }
+    void Stroke(const FlowerCurl& curl) {
+        const Vec2 away(270, 700);
+        for (const Vec2& point : {OnScreen(curl.Position()), away}) {
+            Move(point);
+            Run(0.4);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(GroomingTest, WeedsAreCutByTheZoneOfTheMeterUntilTheNeedIsMet) {
+    Begin(FlowerCareType::Weed, "Secateurs");
+    EXPECT_FALSE(CanTap("SettingsButton"));
+    Tap(OnScreen(Weeds()[0]->Position()));
+    CutAt(RED);
+    EXPECT_EQ(ToolStrength(), 88);
+    EXPECT_TRUE(Sees("0/3"));
+    CutAt(GREEN);
+    EXPECT_EQ(ToolStrength(), 84);
+    EXPECT_TRUE(Sees("1/3"));
+
+    for (const int weed : {1, 2}) {
+        Tap(OnScreen(Weeds()[weed]->Position()));
+        CutAt(GREEN);
+    }
+    EXPECT_FALSE(ShownFlower().HasWeeds());
+    EXPECT_TRUE(ShownFlower().CanLevelUp());
+    EXPECT_TRUE(RunUntil([] { return CanTap("SettingsButton"); }));
+}
+
+TEST_F(GroomingTest, TheHandlesCutOnlyTogetherAndTheirChoiceIsKept) {
+    Begin(FlowerCareType::Weed, "Secateurs");
+    Tap(OnScreen(Weeds()[1]->Position()));
+    Tap("SqueezeControl");
+    ReturnAfter();
+    Open("Secateurs");
+    Tap(OnScreen(Weeds()[1]->Position()));
+    EXPECT_FALSE(CanTap("CutButton"));
+
+    const Vec2 left = PointOf("LeftHandle"), right = PointOf("RightHandle"), middle = (left + right) / 2.f;
+    Down(left, 0);
+    Down(right, 1);
+    Move(middle, 0);
+    Run(2);
+    EXPECT_EQ(ToolStrength(), 100);
+    WaitForNeedle(GREEN);
+    Move(middle, 1);
+    Run(1.6);
+    EXPECT_TRUE(Weeds()[1]->IsCutWeed());
+}
+
+TEST_F(GroomingTest, TheBackKeyKeepsAskingAndLeavingGrowsTheWeedsBack) {
+    Begin(FlowerCareType::Weed, "Secateurs");
+    Tap(OnScreen(Weeds()[1]->Position()));
+    WaitForNeedle(GREEN);
+    Tap("CutButton");
+    Back();
+    EXPECT_FALSE(CanTap("MessageAccept")) << "not while the blades move";
+    Run(1.6);
+    Back();
+    WaitAndTap("MessageAccept");
+    Back();
+    WaitAndTap("MessageCancel");
+    EXPECT_TRUE(ShownFlower().HasWeeds());
+    Open("Secateurs");
+    EXPECT_TRUE(Sees("0/3"));
+}
+
+TEST_F(GroomingTest, AWornOutToolCanBeReplacedOnTheSpot) {
+    Begin(FlowerCareType::Weed, "Secateurs", 50);
+    InventoryController::instance->UseItem("Secateurs", 0, 95);
+    Tap(OnScreen(Weeds()[0]->Position()));
+    CutAt(RED);
+    EXPECT_EQ(CountOf("Secateurs"), 0);
+    WaitAndTap("MessageCancel");
+    WaitAndTap("MessageYes");
+    EXPECT_EQ(CountOf("Secateurs"), 1);
+    EXPECT_LT(Money(), 50);
+    EXPECT_TRUE(CanTap("CutButton"));
+}
+
+TEST_F(GroomingTest, FiveStrokesCombACurlAndTheLastCurlMeetsTheNeed) {
+    Begin(FlowerCareType::Combing, "Camp");
+    const std::vector<Ref<FlowerCurl>> curls = ShownFlower().CurrentAnimation()->Curls()->ListCurls();
+    Down(PointOf("Comb"));
+    for (int stroke = 0; stroke < 5; ++stroke) {
+        EXPECT_FALSE(curls[0]->IsCombed());
+        Stroke(*curls[0]);
+    }
+    EXPECT_TRUE(curls[0]->IsCombed());
+    Up({270, 700});
+    Tap("Close");
+    EXPECT_FALSE(curls[0]->IsCombed());
+
+    Open("Camp");
+    Down(PointOf("Comb"));
+    for (const Ref<FlowerCurl>& curl : curls) {
+        for (int stroke = 0; stroke < 5 && !curl->IsCombed(); ++stroke) Stroke(*curl);
+    }
+    EXPECT_FALSE(ShownFlower().IsDue(FlowerCareType::Combing));
+    EXPECT_EQ(CountOf("Camp"), 1);
+}
