@@ -1,11 +1,13 @@
 #include "care/FlowerNeedsController.h"
 
 #include "care/hud/FlowerMainUI.h"
+#include "flower/speech/FlowerChatUI.h"
 #include "ui/EscapeController.h"
 
 void BaseNeedsGame::OpenScreen() {
     ListenToBackKey();
     FlowerMainUI::instance->HideInterface();
+    FlowerChatUI::instance->ForceHideMessage();
     _holder->SetActive(true);
 }
 

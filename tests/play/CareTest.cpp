@@ -74,7 +74,7 @@ TEST_F(CareTest, EachNeedThatATapMeetsFallsDueIsOfferedAndIsAnswered) {
         SCOPED_TRACE(EnumName(need));
         ComeBackAt(hour);
         ShownFlower().Weeds()->SetCooldown();
-        ShownFlower().Need(need)->InitTime(2);
+        ShownFlower().Need(need)->ResetTime();
         Run(4);
         ASSERT_TRUE(ShownFlower().IsDue(need));
         for (const std::string& control : taps) WaitAndTap(control);
