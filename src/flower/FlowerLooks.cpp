@@ -79,9 +79,9 @@ void FlowerObject::WearDefaultStyle() {
 }
 
 void FlowerObject::SetOutfit(Item* item, LooksType slot) {
-    AnnounceEffect(UnequipOutfit, Worn(slot));
+    if (IsShown()) AnnounceEffect(UnequipOutfit, Worn(slot));
     _outfit[slot] = item;
-    AnnounceEffect(EquipOutfit, item);
+    if (IsShown()) AnnounceEffect(EquipOutfit, item);
 }
 
 void FlowerObject::RemoveDecoration(const Item* item) {
@@ -104,6 +104,15 @@ std::vector<Ref<Item>> FlowerObject::ListEquipedProduct() const {
     }
     for (const auto& [slot, item] : _positionDecoration) items.push_back(item);
     return items;
+}
+
+std::vector<std::string> FlowerObject::WornEffects() const {
+    std::vector<std::string> effects;
+    for (const LooksType slot : {LooksType::Mouth, LooksType::Neck, LooksType::Hat}) {
+        const Ref<ItemLook> look = Worn(slot).As<ItemLook>();
+        if (look && !look->AdditionalEffect().empty()) effects.push_back(look->AdditionalEffect());
+    }
+    return effects;
 }
 
 LooksType FlowerObject::GetPointDecoration(std::string_view id) const {
@@ -230,6 +239,7 @@ void FlowerObject::SelectFlower() {
 
     if (!IsShown()) return;
     for (const auto& [slot, item] : std::vector(_positionDecoration)) EquipDecoration.Raise(item->Id(), false, slot);
+    for (const std::string& effect : WornEffects()) EquipOutfit.Raise(effect, false);
 }
 
 void FlowerObject::UnselectFlower() {
@@ -239,4 +249,5 @@ void FlowerObject::UnselectFlower() {
     PutAway(*_currentFlower);
     if (!IsShown()) return;
     for (const auto& [slot, item] : std::vector(_positionDecoration)) UnquipDecoration.Raise(item->Id(), false);
+    for (const std::string& effect : WornEffects()) UnequipOutfit.Raise(effect, false);
 }

@@ -38,7 +38,7 @@ public:
     static inline Event<const std::string&, bool, LooksType> EquipDecoration;
     /// A decoration of the shown flower goes: its id, and whether the player has just taken it off.
     static inline Event<const std::string&, bool> UnquipDecoration;
-    /// A hat, mouth or neck look with an extra effect is put on or taken off: the effect's id, and true.
+    /// A hat, mouth or neck look with an extra effect appears or goes: the effect's id, and the same flag.
     static inline Event<const std::string&, bool> EquipOutfit;
     static inline Event<const std::string&, bool> UnequipOutfit;
 
@@ -138,6 +138,8 @@ public:
     Ref<Item> Worn(LooksType slot) const;
     /// Hat, mouth, neck and style, then the decorations.
     std::vector<Ref<Item>> ListEquipedProduct() const;
+    /// The ids of the extra effects of the mouth, neck and hat looks.
+    std::vector<std::string> WornEffects() const;
     LooksType GetPointDecoration(std::string_view id) const;
     // How the worn hat, mouth or neck look sits on the current model.
     Ref<Sprite> GetLooksSprite(LooksType slot) const;

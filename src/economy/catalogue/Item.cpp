@@ -7,6 +7,7 @@
 #include "economy/wallet/MoneyController.h"
 #include "flower/FlowerController.h"
 #include "flower/FlowerObject.h"
+#include "progression/actions/AdditionalAction.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ void ItemConsumable::ConvertProductToItem(std::shared_ptr<ItemSettings> settings
 }
 
 void ItemConsumableActivate::ActivateProduct() {
+    AdditionActionStrategy::Run(Settings()->additionalActionSettings);
     InventoryController::instance->UseItem(Id(), 1);
 }
 

@@ -59,6 +59,7 @@ void ItemSettings::Describe(Fields& fields) {
     fields.Optional("size", size);
 
     fields.Optional("strength", strength);
+    fields.Optional("additionalActionSettings", additionalActionSettings);
 
     fields.Optional("flowerSettings", flowerSettings);
     fields.Check(itemTypeSettings != ItemTypeSettings::ItemFlower || flowerSettings, "a flower needs flowerSettings");
@@ -68,7 +69,7 @@ void ItemSettings::Describe(Fields& fields) {
     fields.Optional("lookTypeForMerge", lookTypeForMerge);
     fields.Optional("listLooksImage", listLooksImage);
     fields.Optional("listSizePots", listSizePots);
-    fields.Optional("additionalEffect", additionalEffect);
+    fields.Optional("additionalEffect", additionalEffect).Names("template", "PotItems/");
 
     fields.Optional("flowerType", flowerType);
     fields.Optional("styleFlower", styleFlower);

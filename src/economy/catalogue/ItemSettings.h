@@ -6,6 +6,7 @@
 
 #include "economy/catalogue/ItemTypes.h"
 #include "economy/wallet/MoneyType.h"
+#include "progression/actions/AdditionalActionSettings.h"
 
 class FlowerSettings;
 
@@ -70,6 +71,7 @@ struct ItemSettings {
     // Consumables
     /// Uses in one unit.
     int strength = 0;
+    std::vector<AdditionalActionSettings> additionalActionSettings;
 
     // Flowers
     Ref<FlowerSettings> flowerSettings;
