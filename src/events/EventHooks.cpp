@@ -24,7 +24,7 @@ void EventHook::OnCreate() {
     EventController::OnEndEvent.Add(this, &EventHook::OnEndEvent);
 }
 
-void EventHook::OnStart() {
+void EventHook::ReplayStart() {
     if (const EventSettings* event = EventController::Active(_idEvent)) OnStartEvent(*event);
 }
 

@@ -17,7 +17,9 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { ReplayStart(); }
+    /// Catches up with a start that came before this hook.
+    void ReplayStart();
 
 private:
     virtual void OnEventStarted() = 0;
