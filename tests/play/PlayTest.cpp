@@ -1,6 +1,7 @@
 #include "tests/play/PlayTest.h"
 
 #include "core/localization/LocalizationManager.h"
+#include "events/EventController.h"
 
 void PlayTest::LaunchToRoom() {
     Launch();
@@ -20,6 +21,9 @@ void PlayTest::GoToRoom() {
     }
     WaitForRoom();
     while (CanTap("WhatNewOk") || CanTap("SocialNews")) WaitAndTap("Close");
+    // An event's pop-up waits for the calendar's next step.
+    const bool festive = !EventController::instance->listActivateEvent.empty();
+    if (festive && RunUntil([] { return CanTap("EventShop"); }, 1.1)) WaitAndTap("Close");
     if (CanTap("PlantButton")) Hold("PlantButton", 1.1);
 }
 

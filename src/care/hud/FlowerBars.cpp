@@ -1,3 +1,4 @@
+#include "events/EventController.h"
 #include "flower/FlowerObject.h"
 #include "flower/ShownFlowerView.h"
 #include "platform/animation/Tween.h"
@@ -13,6 +14,7 @@ class HappynnesBar : public ShownFlowerView {
     void Describe(Fields& fields) override {
         fields.Required("timerImage", _timerImage);
         fields.Required("red", _red);
+        fields.Optional("activateClever", _activateClever);
     }
 
     void OnChangeFlower(FlowerObject& newFlower) override {
@@ -20,6 +22,9 @@ class HappynnesBar : public ShownFlowerView {
         Watch(newFlower.OnChangeSpecial, [this](bool need) { SpecailNeeds(need); });
         UpdateHappyness();
         SpecailNeeds(newFlower.IsSpecialActive());
+        if (!EventController::IsActive("SaintPatrick2020")) return;
+        for (const Ref<SceneObject>& clover : _activateClever)
+            clover->SetActive(newFlower.Type() == FlowerType::Begoniya);
     }
 
     void SpecailNeeds(bool need) { _red->SetActive(need); }
@@ -42,6 +47,8 @@ class HappynnesBar : public ShownFlowerView {
 
     Ref<Image> _timerImage;
     Ref<SceneObject> _red;
+    /// Worn by the begonia's bar during the clover days.
+    std::vector<Ref<SceneObject>> _activateClever;
 };
 
 /// The growth bar of the shown flower. Hidden once the flower can grow no further.
