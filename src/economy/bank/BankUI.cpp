@@ -4,6 +4,8 @@
 #include "economy/bank/BankProduct.h"
 #include "economy/bank/BankProductUI.h"
 #include "economy/bank/NewbeePack.h"
+#include "minigames/MiniGameController.h"
+#include "minigames/menu/MiniGameUI.h"
 #include "platform/widgets/Controls.h"
 #include "ui/EscapeController.h"
 #include "ui/sound/SoundsButton.h"
@@ -26,6 +28,7 @@ void BankUI::Show(bool fromMiniGame) {
     ShowBank.Raise(true);
     _show = true;
     _activateFromMiniGame = fromMiniGame;
+    if (fromMiniGame) MiniGameController::instance->ui->HideMenu();
 
     Init();
     EscapeController::instance->RegisterOnEscape(this, [this] { Hide(); });
@@ -45,6 +48,9 @@ void BankUI::Hide() {
     EscapeController::instance->UnregisterOnEscape(this);
     _flowerMute.Unmute();
     HideMainInterface::instance->ShowInterface();
+    MiniGameUI& menu = *MiniGameController::instance->ui;
+    if (menu.Object().ActiveSelf()) _money->SetActive(false);
+    if (_activateFromMiniGame) menu.ShowMenu(false);
 }
 
 void BankUI::ResetBankProduct() {

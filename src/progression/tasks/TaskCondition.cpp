@@ -7,6 +7,7 @@
 #include "flower/FlowerObject.h"
 #include "flower/choice/ChooseNewFlowerController.h"
 #include "flower/view/FlowerAnimation.h"
+#include "minigames/MiniGameController.h"
 #include "platform/device/Log.h"
 #include "ui/tags/UiEvents.h"
 
@@ -71,6 +72,18 @@ class TaskConditionIsSleepFlower : public TaskCondition {
     Ref<FlowerObject> _flowerObject;
 };
 
+class TaskConditionEndMiniGame : public TaskCondition {
+    void Subscribe() override { Listen(MiniGameController::OnEndGame, &TaskConditionEndMiniGame::Increment); }
+    void Increment(TypeMiniGame game, TypeEndGame result, TypeComplexity complexity) {
+        Log::Error("Increment");
+        const TaskSettings& wanted = Definition();
+        if (wanted.typeMiniGame != TypeMiniGame::All && wanted.typeMiniGame != game) return;
+        if (!Admits(wanted.typeEndGame, result) || !Admits(wanted.typeComplexity, complexity)) return;
+        Log::Error("Increment 2");
+        OnIncrement(1);
+    }
+};
+
 class TaskConditionActionWithFlower : public TaskCondition {
     void Subscribe() override {
         Listen(FlowerAnimation::OnTriggerAnimation, &TaskConditionActionWithFlower::Increment);
@@ -103,6 +116,7 @@ std::unique_ptr<TaskCondition> MakeCondition(TaskType type) {
         case TaskType::Plant: return std::make_unique<TaskConditionPlantFlower>();
         case TaskType::ClickButton: return std::make_unique<TaskConditionClickButton>();
         case TaskType::IsSleepyFlower: return std::make_unique<TaskConditionIsSleepFlower>();
+        case TaskType::WinMiniGame: return std::make_unique<TaskConditionEndMiniGame>();
         case TaskType::ActionWithFlower: return std::make_unique<TaskConditionActionWithFlower>();
         case TaskType::CareFlower: return std::make_unique<TaskConditionFlowerCare>();
         case TaskType::Happyness: return std::make_unique<TaskConditionHappyness>();

@@ -68,12 +68,11 @@ void ReturnToPool::Describe(Fields& fields) {
 
 void ReturnToPool::OnUpdate() {
     _currentTime += Time::Delta();
-    if (_currentTime <= _time) return;
-    _currentTime = 0;
-    Return();
+    if (_currentTime > _time) Return();
 }
 
 void ReturnToPool::Return() {
+    _currentTime = 0;
     Reset();
     for (const Ref<SceneObject>& object : listObjectForReset) object->SetLocalPosition(Vec3(0));
     PoolManager::instance->ReturnToPool(ExtensionMethods::Replace(Object().Name(), "(Clone)", ""), &Object());
