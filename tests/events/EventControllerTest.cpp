@@ -7,6 +7,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/widgets/Image.h"
 #include "tests/support/GameTest.h"
+#include "ui/sound/SwitchSound.h"
 
 namespace {
 
@@ -87,6 +88,15 @@ TEST_F(EventControllerTest, AHookThatWakesAsItsEventStartsStillRestoresTheOldPic
     EXPECT_EQ(Get<Image>("Sign")->ShownSprite()->Path(), "Icons/Heart");
     CheckAt("13:00:00");
     EXPECT_EQ(Get<Image>("Sign")->ShownSprite()->Path(), "Icons/Star");
+}
+
+TEST_F(EventControllerTest, AnEventThatStartsDuringAMiniGameLeavesTheMusicAlone) {
+    LaunchFair(R"(<Use template="Sounds/Sound"/>
+                  <Object><ChangeSoundEvent idEvent="Fair" listPath="Sounds/Music/Festival"/></Object>)");
+    SwitchSound::instance->ShowMiniGameTheme();
+    CheckAt("12:10:00");
+    SwitchSound::instance->ShowMainTheme();
+    EXPECT_THAT(TakeSounds(), testing::Not(testing::Contains("Sounds/Music/Festival")));
 }
 
 using DecorTest = GameTest;
