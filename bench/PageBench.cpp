@@ -25,7 +25,7 @@ public:
         _game.Start();
         for (int second = 0; second < 60; ++second) {
             Settle(60);
-            const auto answers = {"SlideNext", "PrivacyAccept", "PlantButton", "MessageOk", "Close"};
+            const auto answers = {"SlideNext", "PrivacyAccept", "SkipTutorial", "PlantButton", "MessageOk", "Close"};
             const auto answer = std::ranges::find_if(answers, [](const char* name) { return IsInReach(name); });
             if (answer != answers.end()) {
                 _game.Tap(*answer);

@@ -43,7 +43,7 @@ std::vector<Reply> Drive(const std::filesystem::path& folder, std::string_view c
 void StartUp(benchmark::State& state, const std::string& commands, int shots, const std::string& scene) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("verdalune-start-up-{}", getpid());
     std::filesystem::create_directories(folder);
-    Drive(folder, "run 1\ntap PrivacyAccept\nrun 2\n");
+    Drive(folder, "run 1\ntap SlideNext\ntap SlideNext\ntap SlideNext\ntap PrivacyAccept\nrun 2\n");
 
     double total = 0;
     for ([[maybe_unused]] auto iteration : state) {

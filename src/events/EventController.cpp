@@ -9,6 +9,7 @@
 #include "economy/wallet/MoneyController.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/Label.h"
+#include "progression/tutorial/TutorialController.h"
 #include "services/engagement/ListWhatNew.h"
 
 REGISTER_COMPONENT(EventController);
@@ -54,7 +55,8 @@ bool EventAdditionalShowWindos::isShow() const {
 }
 
 bool EventAdditionalShowWindos::NeedShow() const {
-    return !isShow() && IsNowBetween(startShowWindow, endShowWindow) && !ListWhatNew::ShowNew();
+    return !isShow() && IsNowBetween(startShowWindow, endShowWindow) && !ListWhatNew::ShowNew() &&
+           !TutorialController::IsActiveTutorial();
 }
 
 void EventAdditionalShowWindos::Show() const {

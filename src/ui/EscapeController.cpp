@@ -14,7 +14,7 @@ void EscapeController::UnregisterOnEscape(const Tracked* obj) {
 }
 
 void EscapeController::OnUpdate() {
-    if (!Keyboard::WasPressed(Key::Back)) return;
+    if (_locked || !Keyboard::WasPressed(Key::Back)) return;
     std::erase_if(_listSequences, [](const ObjectAction& entry) { return !entry.monoObject; });
     if (_listSequences.empty() || !_listSequences.back().action) return;
 

@@ -11,6 +11,8 @@ public:
     /// A window that already has an entry keeps its place and its action.
     void RegisterOnEscape(Tracked* obj, Action action);
     void UnregisterOnEscape(const Tracked* obj);
+    /// While locked, the back key does nothing.
+    void SetLocked(bool locked) { _locked = locked; }
 
 private:
     struct ObjectAction {
@@ -22,4 +24,5 @@ private:
     void OnUpdate() override;
 
     std::vector<ObjectAction> _listSequences;
+    bool _locked = false;
 };

@@ -29,8 +29,10 @@ protected:
 
 TEST_F(CareTest, ANewPlayerPlantsWatersIsAnsweredAndSeesTheSeedSprout) {
     Launch();
+    PassSlideshow();
     WaitAndTap("PrivacyAccept");
     WaitForRoom();
+    SkipTutorial();
     if (CanTap("WhatNewOk")) WaitAndTap("Close");
     WaitAndTap("PickViolet");
     Hold("PlantButton", 0.9);

@@ -52,6 +52,7 @@ TEST_F(CloudTest, ASecondInstallationOfTheAccountDownloadsTheGarden) {
     std::filesystem::remove_all(DataFolder());
     UseAccount("ann");
     Launch();
+    PassSlideshow();
     WaitAndTap("PrivacyAccept");
     Back();
     Run(3);
@@ -68,6 +69,7 @@ TEST_F(CloudTest, ADownloadIsStoredWholeWithItsAccountAndReplacesThePendingWrite
     Store("KEY_PRIVACY_POLICY", "1");
     Store("KEY_SAVE_DATA", "score*$@1^%@");
     Launch();
+    PassSlideshow();
     Run(1);
     Requests().Fail(HostCall::Open, 2);
     const int commits = Commits();

@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "events/EventController.h"
+#include "progression/tutorial/TutorialController.h"
 
 void PlayTest::LaunchToRoom() {
     Launch();
@@ -13,13 +14,23 @@ void PlayTest::ReturnAfter(double secondsAway) {
     GoToRoom();
 }
 
+void PlayTest::PassSlideshow() {
+    while (CanTap("SlideNext")) Tap("SlideNext");
+}
+
+void PlayTest::SkipTutorial() {
+    TutorialController::instance->SkipTutorial();
+}
+
 void PlayTest::GoToRoom() {
+    PassSlideshow();
     while (Scene::Name() == "Boot") {
         const auto asks = [] { return CanTap("PrivacyAccept") || CanTap("MessageOk"); };
         if (!RunUntil([&] { return Scene::Name() != "Boot" || asks(); })) throw std::runtime_error("Stuck at boot");
         if (asks()) WaitAndTap(CanTap("PrivacyAccept") ? "PrivacyAccept" : "MessageOk");
     }
     WaitForRoom();
+    SkipTutorial();
     while (CanTap("WhatNewOk") || CanTap("SocialNews")) WaitAndTap("Close");
     // An event's pop-up waits for the calendar's next step.
     const bool festive = !EventController::instance->listActivateEvent.empty();

@@ -5,8 +5,8 @@
 /// Plays the real game as a player would, with the steps that most stories begin with.
 class PlayTest : public GameTest {
 protected:
-    /// Launches, and answers whatever comes before the room: consent, a download, the news, the invitation and the
-    /// planting.
+    /// Launches, and answers whatever comes before the room: the slideshow, consent, a download, the tutorial, the
+    /// news, the invitation and the planting.
     void LaunchToRoom();
     /// Quits, lets `secondsAway` pass, and comes back to the room.
     void ReturnAfter(double secondsAway = 0);
@@ -14,6 +14,9 @@ protected:
     void GoToRoom();
     /// Runs until the load screen has gone, and leaves the pop-ups that greet the player open.
     void WaitForRoom();
+    void PassSlideshow();
+    /// Does what the skip button does, without the wait for it to show.
+    static void SkipTutorial();
 
     void Hold(const std::string& control, double seconds);
     /// Types a code into the settings window, which stays open, and confirms it.

@@ -22,6 +22,7 @@ TEST_F(StartUpTest, AFirstLaunchWaitsForConsentAndASecondGoesStraightToTheRoom) 
     EXPECT_EQ(Scene::Name(), "Boot");
     EXPECT_THAT(AnalyticsEvents(), IsEmpty());
 
+    PassSlideshow();
     Tap("PrivacyAccept");
     Run(0.4);
     EXPECT_EQ(Scene::Name(), "Boot");
@@ -30,14 +31,16 @@ TEST_F(StartUpTest, AFirstLaunchWaitsForConsentAndASecondGoesStraightToTheRoom) 
     Launch();
     WaitForRoom();
     EXPECT_NEAR(Time::Elapsed(), 1, 0.15) << "half a second at the gate, half behind the load screen";
+    const std::size_t sent = AnalyticsEvents().size();
     AnalyricsWrapper::UpdateNewTime();
-    EXPECT_EQ(AnalyticsEvents().size(), 2u);
+    EXPECT_EQ(AnalyticsEvents().size(), sent + 2);
 }
 
 TEST_F(StartUpTest, TheGateAlsoWaitsForSignInAndLetsAFailedOneThrough) {
     WriteSettings(R"({"account": ""})");
     beforeStart = [this] { Requests().Stall(HostCall::SignIn); };
     Launch();
+    PassSlideshow();
     WaitAndTap("PrivacyAccept");
     Run(5);
     EXPECT_EQ(Scene::Name(), "Boot");

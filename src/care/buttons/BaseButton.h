@@ -50,8 +50,9 @@ public:
             _listSpecialButton.push_back(Clone(_exampleButton, _containerGrid));
         }
         for (std::size_t i = 0; i < _listSpecialButton.size(); ++i) {
-            _listSpecialButton[i]->Object().SetActive(i < entries.size());
+            // Set up before it is shown, so that it never registers under a tag that is not its own.
             if (i < entries.size()) init(*_listSpecialButton[i], *entries[i]);
+            _listSpecialButton[i]->Object().SetActive(i < entries.size());
         }
     }
 

@@ -8,6 +8,7 @@
 #include "platform/scene/Time.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "progression/tutorial/TutorialController.h"
 #include "services/AnalyricsWrapper.h"
 #include "ui/SelectableButton.h"
 #include "ui/sound/SoundsButton.h"
@@ -50,6 +51,7 @@ void ChooseNewFlowerController::OnCreate() {
     const bool isFirstStart =
         Storage::Get<int>(LoadScreen::KEY_FOR_START_GAME) == 0 && InventoryController::instance->GetFlowers().empty();
     _container->SetActive(isFirstStart);
+    if (isFirstStart) TutorialController::instance->StartFirstTutorial();
 }
 
 void ChooseNewFlowerController::SetNewFlower(const std::string& id) {

@@ -5,6 +5,7 @@
 #include "flower/FlowerController.h"
 #include "flower/FlowerObject.h"
 #include "platform/device/Log.h"
+#include "progression/actions/TutorialActions.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void AdditionalActionSettings::Describe(Fields& fields) {
     if (additionalType == AdditionalTypeSettings::ActivateItem) {
         texts.Names("template", ItemStyleContainer::PATH_LOAD_STYLE_ITEM);
     }
+    if (additionalType == AdditionalTypeSettings::ActionWithHand) texts.Names("tag");
     fields.Optional("iCount", iCount);
     fields.Optional("bValue", bValue);
     fields.Optional("moneyType", moneyType);
@@ -72,6 +74,11 @@ void AdditionalActionSettings::Describe(Fields& fields) {
 
 std::shared_ptr<AdditionalAction> AdditionActionStrategy::CreateTask(const AdditionalActionSettings& settings) {
     static const std::map<AdditionalTypeSettings, std::shared_ptr<AdditionalAction> (*)()> KINDS{
+        {AdditionalTypeSettings::BlockPanel, Make<AdditionalActionBlockPanel>},
+        {AdditionalTypeSettings::AddGold, Make<AdditionalActionAddGold>},
+        {AdditionalTypeSettings::ActivateFertilizer, Make<AdditionalActionActivateFertilizer>},
+        {AdditionalTypeSettings::ScrollShop, Make<AdditionalActionActivateShopScroll>},
+        {AdditionalTypeSettings::ActionWithHand, Make<AdditionalActionHand>},
         {AdditionalTypeSettings::AddHappyFlower, Make<AdditionalActionHappines>},
         {AdditionalTypeSettings::ActivateItem, Make<AdditionalActionActivateItem>},
     };

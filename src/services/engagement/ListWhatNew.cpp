@@ -1,6 +1,7 @@
 #include "services/engagement/ListWhatNew.h"
 
 #include "core/Storage.h"
+#include "progression/tutorial/TutorialController.h"
 
 REGISTER_COMPONENT(ListWhatNew);
 
@@ -22,7 +23,16 @@ void ListWhatNew::OnCreate() {
     _showNew = Storage::Get<int>(_currentWhatNew) != 1;
 }
 
+void ListWhatNew::OnStart() {
+    if (TutorialController::IsActiveTutorial()) {
+        TutorialController::OnCompleteTutorial.Add(this, &ListWhatNew::ShowWhatNew);
+    } else {
+        ShowWhatNew();
+    }
+}
+
 void ListWhatNew::ShowWhatNew() {
+    TutorialController::OnCompleteTutorial.RemoveAll(this);
     if (!_showNew) return;
     CurrentPanel()->SetActive(true);
     Storage::Set(_currentWhatNew, 1, false, false);

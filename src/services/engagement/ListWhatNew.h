@@ -5,7 +5,7 @@
 
 #include "platform/scene/Component.h"
 
-/// Shows the panel of the current release, once.
+/// Shows the panel of the current release, once, and never during a tutorial.
 class ListWhatNew : public Component {
 public:
     struct WhatNew {
@@ -23,7 +23,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { ShowWhatNew(); }
+    void OnStart() override;
     void ShowWhatNew();
     Ref<SceneObject> CurrentPanel() const;
 

@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/startup/LoadScreen.h"
 #include "platform/host/Links.h"
+#include "progression/tutorial/TutorialController.h"
 #include "services/AnalyricsWrapper.h"
 #include "services/engagement/ListWhatNew.h"
 
@@ -41,7 +42,7 @@ void VKWindow::Describe(Fields& fields) {
 }
 
 void VKWindow::OnStart() {
-    if (Storage::Get<int>(KEY_IS_SHOW) != 0 || ListWhatNew::ShowNew()) return;
+    if (Storage::Get<int>(KEY_IS_SHOW) != 0 || ListWhatNew::ShowNew() || TutorialController::IsActiveTutorial()) return;
     if (Storage::Get<int>(LoadScreen::KEY_FOR_START_GAME) == 0) return;
     if (_chooseFlower && _chooseFlower->ActiveSelf()) return;
     (LocalizationManager::CurrentLanguage() == Language::Russian ? _holder : _holderEn)->SetActive(true);

@@ -56,3 +56,9 @@ std::vector<Ref<SceneObject>> MultiTagManager::GetObjects(std::string_view tag) 
     std::erase_if(objects, [](const SceneObject* object) { return !object; });
     return objects;
 }
+
+Ref<SceneObject> MultiTagManager::GetShownObject(std::string_view tag) const {
+    const std::vector<Ref<SceneObject>> objects = GetObjects(tag);
+    const auto shown = std::ranges::find_if(objects, [](SceneObject* object) { return object->ActiveInHierarchy(); });
+    return shown == objects.end() ? nullptr : *shown;
+}

@@ -32,6 +32,8 @@ public:
     std::vector<std::string> GetTags(const SceneObject* object) const;
     /// In the order in which they registered.
     std::vector<Ref<SceneObject>> GetObjects(std::string_view tag) const;
+    /// The first of those that is active in the scene.
+    Ref<SceneObject> GetShownObject(std::string_view tag) const;
 
 private:
     void OnCreate() override { instance = this; }

@@ -1,0 +1,174 @@
+#include "core/localization/LocalizationManager.h"
+#include "economy/inventory/InventoryController.h"
+#include "economy/wallet/MoneyController.h"
+#include "flower/FlowerObject.h"
+#include "platform/graphics/Camera.h"
+#include "platform/widgets/Image.h"
+#include "progression/tutorial/TutorialController.h"
+#include "progression/tutorial/TutorialSettings.h"
+#include "tests/support/GardenTest.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* PROGRESS = "TutorialSettings/FirstTutorial";
+constexpr int STEPS = 17;
+constexpr double DAY = 86400;
+
+class TutorialTest : public GardenTest {
+protected:
+    void Begin() {
+        Launch();
+        PassSlideshow();
+        WaitAndTap("PrivacyAccept");
+        WaitForRoom();
+    }
+
+    int Progress() const { return std::stoi(Stored(PROGRESS).value_or("0")); }
+
+    /// Presses where the fingertip is, for as long as planting takes. With no hand in view it only waits.
+    void FollowTheHand() {
+        const bool points = IsShown("TutorialOverlay/Hand");
+        Run(0.6);
+        if (!points) return;
+        EXPECT_THAT(Misfits(), IsEmpty()) << "at step " << Progress();
+        const Vec3 tip = Find("TutorialOverlay/Hand")->Position();
+        const Vec2 point = Get<Camera>("CanvasCamera")->WorldToScreenMatrix() * Vec4(tip, 1);
+        Down(point);
+        if (CanTap("PlantButton")) Run(1.1);
+        Up(point);
+    }
+
+    void PlayUntil(int progress) {
+        for (int tries = 0; Progress() != progress; ++tries) {
+            if (tries == 100) throw std::runtime_error(fmt::format("Stuck at step {}", Progress()));
+            FollowTheHand();
+        }
+    }
+
+    void ExpectNothingLeft() {
+        EXPECT_EQ(Progress(), -1);
+        EXPECT_FALSE(TutorialController::IsActiveTutorial());
+        for (const Ref<SceneObject>& part : Find("TutorialOverlay")->Children()) {
+            EXPECT_FALSE(part->ActiveSelf()) << part->Name();
+        }
+    }
+};
+
+struct Phone {
+    int width;
+    int height;
+    const char* language;
+};
+
+class TutorialScreenTest : public TutorialTest, public testing::WithParamInterface<Phone> {};
+class TutorialStepTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(TutorialScreenTest, ANewPlayerFinishesByTouchingOnlyWhatTheHandPointsAt) {
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.language = GetParam().language;
+    Begin();
+    ASSERT_EQ(std::ssize(Resources::Load<TutorialSettings>(PROGRESS)->listSettings), STEPS);
+    PlayUntil(STEPS - 1);
+    EXPECT_FALSE(IsShown("WhatNewOk")) << "the news wait";
+    PlayUntil(-1);
+
+    ExpectNothingLeft();
+    EXPECT_FALSE(ShownFlower().IsDue(FlowerCareType::Fertilizer));
+    WaitAndTap("WhatNewOk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialScreenTest,
+                         testing::Values(Phone{540, 960, "en"}, Phone{432, 960, "ru"}, Phone{720, 960, "ja"},
+                                         Phone{540, 960, "es"}, Phone{540, 960, "pt"}));
+
+// An absence of days also brings weeds and every other need.
+TEST_F(TutorialTest, KilledOrQuitAtEveryStepItResumesAndPaysOnce) {
+    for (const bool killed : {true, false}) {
+        Begin();
+        for (int step = 0; step < STEPS; ++step) {
+            SCOPED_TRACE(step);
+            PlayUntil(step);
+            if (killed) Kill();
+            Restart(killed ? 0 : 2 * DAY);
+            WaitForRoom();
+        }
+        PlayUntil(-1);
+        ExpectNothingLeft();
+        EXPECT_EQ(InventoryController::instance->GetFlowers().size(), 1u);
+        if (killed) {
+            EXPECT_NEAR(Money(), 25, 5) << "one present of 30, less one fertilizer";
+        }
+        Quit();
+        std::filesystem::remove_all(DataFolder());
+    }
+}
+
+TEST_P(TutorialStepTest, SkippingLeavesNothingBehind) {
+    Begin();
+    PlayUntil(GetParam());
+    // A step that only lets time pass is over before the button shows.
+    if (IsShown("TutorialOverlay/Hand")) {
+        WaitAndTap("SkipTutorial");
+    } else {
+        SkipTutorial();
+    }
+    Run(5);
+    ExpectNothingLeft();
+    ASSERT_TRUE(CanTap("WhatNewOk") || CanTap("MessageNo"));
+    for (int window = 0; window < 4; ++window) Back();
+    EXPECT_TRUE(RunUntil([] { return CanTap("ShopButton") || CanTap("PlantButton"); })) << "the back key works again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, TutorialStepTest, testing::Range(0, STEPS));
+
+TEST_F(TutorialTest, OnlyTheControlInTheHoleCanBeUsedAndTheBackKeyCannotCloseItsWindow) {
+    Begin();
+    PlayUntil(11);
+    Back();
+    Run(1);
+    std::vector<std::string> reachable;
+    for (const ScreenListing::ControlEntry& control : Listing().controls) reachable.push_back(control.object->Name());
+    EXPECT_THAT(reachable, testing::ElementsAre("MessageYes"));
+}
+
+TEST_F(TutorialTest, TheSlideshowPagesBothWaysAndShowsUntilItWasClosed) {
+    const auto slide = [] { return Get<Image>("Slides/Slide")->ShownSprite()->Path(); };
+    options.language = "es";
+    Launch();
+    Run(1);
+    EXPECT_EQ(slide(), "Tutorial/Slides/English/1Grow");
+    EXPECT_FALSE(CanTap("SlideBack") || CanTap("PrivacyAccept"));
+    Tap("SlideNext");
+    Tap("SlideNext");
+    EXPECT_TRUE(Sees("Close"));
+    Tap("SlideBack");
+    EXPECT_EQ(slide(), "Tutorial/Slides/English/2Care");
+    EXPECT_TRUE(Sees("Next"));
+
+    Restart();
+    EXPECT_EQ(slide(), "Tutorial/Slides/English/1Grow");
+    PassSlideshow();
+    Kill();
+    Restart();
+    EXPECT_FALSE(CanTap("SlideNext"));
+    WaitAndTap("PrivacyAccept");
+}
+
+TEST_F(TutorialTest, TheHelpLayerOpensAndClosesEveryWay) {
+    StartInRoom();
+    const std::function<void()> ways[] = {[this] { Tap("Close"); }, [this] { Back(); },
+                                          [this] { Tap(Vec2(270, 480)); }};
+    for (const auto& close : ways) {
+        WaitAndTap("HelpButton");
+        Run(0.5);
+        EXPECT_TRUE(Sees(LocalizationManager::Get("Help_Needs")));
+        EXPECT_THAT(Misfits(), IsEmpty());
+        close();
+        EXPECT_FALSE(IsShown("Help/Layer"));
+    }
+}
