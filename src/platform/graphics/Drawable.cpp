@@ -16,6 +16,18 @@ Mat4 WorldToScreen(const Camera* camera) {
     return camera ? camera->WorldToScreenMatrix() : Screen::Projection({0, 0}, Screen::Scale());
 }
 
+/// Shows its tree through another camera, without leaving its place in a canvas's drawing order.
+class CameraView : public Drawable {
+public:
+    void Describe(Fields& fields) override { fields.Required("camera", _camera); }
+    void Enclose(DrawState& state) override { state.worldToScreen = _camera->WorldToScreenMatrix(); }
+
+private:
+    Ref<Camera> _camera;
+};
+
+REGISTER_COMPONENT(CameraView);
+
 /// The running drawables in hierarchy order. It is gathered again only when the hierarchy changes, so objects that draw
 /// nothing cost nothing.
 class DrawTree {

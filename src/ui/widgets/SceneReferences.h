@@ -34,7 +34,7 @@ private:
     Ref<Camera> _mainCanvasCamera;
 };
 
-/// Lets a worn background hide the sky behind the window.
+/// Shows and hides the sky behind the running game.
 class BackGroundSystem : public Component {
 public:
     static inline Ref<BackGroundSystem> instance;
