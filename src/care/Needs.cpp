@@ -25,30 +25,44 @@ void ShowCurls(const FlowerObject& flower, bool shown) {
 
 }  // namespace
 
-WaterCooldown::WaterCooldown(FlowerObject& flower)
-    : BaseCooldownObject(flower, flower.FlowerSettings().baseWaterSettings, FlowerCareType::Water, "WaterCooldown") {}
+CooldownWithReaction::CooldownWithReaction(FlowerObject& flower, const BaseCooldownSettings& settings,
+                                           FlowerCareType careType, std::string name,
+                                           TriggerAnimationState usualReaction)
+    : BaseCooldownObject(flower, settings, careType, std::move(name)), _usualReaction(usualReaction) {}
 
-void WaterCooldown::Use() {
-    if (IsDue()) React(TriggerAnimationState::Water);
+void CooldownWithReaction::Use() {
+    if (IsDue()) React(_usualReaction);
     ResetCooldown();
 }
+
+CooldownWithAction::CooldownWithAction(FlowerObject& flower, const CooldownWithItemSettings& settings,
+                                       FlowerCareType careType, std::string name, NeedsGameType action)
+    : CooldownWithItem(flower, settings, careType, std::move(name)), _action(action) {}
+
+bool CooldownWithAction::CanShow() const {
+    return Flower()->SizeFlowe() != SizeFlower::Seed;
+}
+
+void CooldownWithAction::ClickButton() {
+    FlowerNeedsController::instance->ActivateMiniGame(_action, CallbackOf(this, &CooldownWithAction::Complete), this);
+}
+
+void CooldownWithAction::Complete() {
+    if (BaseSettings().animationSettings == TriggerAnimationState::None) React(TriggerAnimationState::Happy);
+    ResetCooldown();
+}
+
+WaterCooldown::WaterCooldown(FlowerObject& flower)
+    : CooldownWithReaction(flower, flower.FlowerSettings().baseWaterSettings, FlowerCareType::Water, "WaterCooldown",
+                           TriggerAnimationState::Water) {}
 
 ComplimentCooldown::ComplimentCooldown(FlowerObject& flower)
-    : BaseCooldownObject(flower, flower.FlowerSettings().baseComplimentSettings, FlowerCareType::Compliment,
-                         "ComplimentCooldown") {}
-
-void ComplimentCooldown::Use() {
-    if (IsDue()) React(TriggerAnimationState::Blush);
-    ResetCooldown();
-}
+    : CooldownWithReaction(flower, flower.FlowerSettings().baseComplimentSettings, FlowerCareType::Compliment,
+                           "ComplimentCooldown", TriggerAnimationState::Blush) {}
 
 LoveCooldown::LoveCooldown(FlowerObject& flower)
-    : BaseCooldownObject(flower, flower.FlowerSettings().baseLoveSettings, FlowerCareType::Love, "LoveCooldown") {}
-
-void LoveCooldown::Use() {
-    if (IsDue()) React(TriggerAnimationState::Blush);
-    ResetCooldown();
-}
+    : CooldownWithReaction(flower, flower.FlowerSettings().baseLoveSettings, FlowerCareType::Love, "LoveCooldown",
+                           TriggerAnimationState::Blush) {}
 
 FertilizerCooldown::FertilizerCooldown(FlowerObject& flower)
     : CooldownWithItem(flower, flower.FlowerSettings().baseFertilizerSettings, FlowerCareType::Fertilizer,
@@ -66,47 +80,24 @@ void FlashCooldown::Use() {
 }
 
 WeedsCooldown::WeedsCooldown(FlowerObject& flower)
-    : CooldownWithItem(flower, flower.FlowerSettings().baseWeedsSettings, FlowerCareType::Weed, "WeedsCooldown") {}
-
-bool WeedsCooldown::CanShow() const {
-    return Flower()->SizeFlowe() != SizeFlower::Seed;
-}
+    : CooldownWithAction(flower, flower.FlowerSettings().baseWeedsSettings, FlowerCareType::Weed, "WeedsCooldown",
+                         NeedsGameType::Weed) {}
 
 void WeedsCooldown::Activate() {
     Flower()->SetWeedAnimation();
 }
 
-void WeedsCooldown::ClickButton() {
-    const Action complete = CallbackOf(this, &WeedsCooldown::Complete);
-    FlowerNeedsController::instance->ActivateMiniGame(NeedsGameType::Weed, complete, this);
-}
-
-void WeedsCooldown::Complete() {
-    if (BaseSettings().animationSettings == TriggerAnimationState::None) React(TriggerAnimationState::Happy);
-    ResetCooldown();
-}
-
 CombingCooldown::CombingCooldown(FlowerObject& flower)
-    : CooldownWithItem(flower, flower.FlowerSettings().baseCombingSettings.value(), FlowerCareType::Combing,
-                       "CombingCooldown") {}
-
-bool CombingCooldown::CanShow() const {
-    return Flower()->SizeFlowe() != SizeFlower::Seed;
-}
+    : CooldownWithAction(flower, flower.FlowerSettings().baseCombingSettings.value(), FlowerCareType::Combing,
+                         "CombingCooldown", NeedsGameType::Combing) {}
 
 void CombingCooldown::Activate() {
     ShowCurls(*Flower(), true);
 }
 
-void CombingCooldown::ClickButton() {
-    const Action complete = CallbackOf(this, &CombingCooldown::Complete);
-    FlowerNeedsController::instance->ActivateMiniGame(NeedsGameType::Combing, complete, this);
-}
-
 void CombingCooldown::Complete() {
-    if (BaseSettings().animationSettings == TriggerAnimationState::None) React(TriggerAnimationState::Happy);
     ShowCurls(*Flower(), false);
-    ResetCooldown();
+    CooldownWithAction::Complete();
 }
 
 GoodMorningCooldown::GoodMorningCooldown(FlowerObject& flower)

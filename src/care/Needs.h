@@ -2,25 +2,49 @@
 
 #include "care/BaseCooldownObject.h"
 
+enum class NeedsGameType;
+
+/// A need that a tap meets, and to which the flower reacts.
+class CooldownWithReaction : public BaseCooldownObject {
+public:
+    CooldownWithReaction(FlowerObject& flower, const BaseCooldownSettings& settings, FlowerCareType careType,
+                         std::string name, TriggerAnimationState usualReaction);
+    void Use() override;
+
+private:
+    TriggerAnimationState _usualReaction;
+};
+
+/// A need whose button opens a care action, which completes it. A seed has no such needs.
+class CooldownWithAction : public CooldownWithItem {
+public:
+    CooldownWithAction(FlowerObject& flower, const CooldownWithItemSettings& settings, FlowerCareType careType,
+                       std::string name, NeedsGameType action);
+
+    bool CanShow() const override;
+    void ClickButton() override;
+    virtual void Complete();
+
+private:
+    NeedsGameType _action;
+};
+
 /// Thirst, the most frequent need.
-class WaterCooldown : public BaseCooldownObject {
+class WaterCooldown : public CooldownWithReaction {
 public:
     explicit WaterCooldown(FlowerObject& flower);
-    void Use() override;
 };
 
 /// The wish for a kind word.
-class ComplimentCooldown : public BaseCooldownObject {
+class ComplimentCooldown : public CooldownWithReaction {
 public:
     explicit ComplimentCooldown(FlowerObject& flower);
-    void Use() override;
 };
 
 /// The wish to be loved.
-class LoveCooldown : public BaseCooldownObject {
+class LoveCooldown : public CooldownWithReaction {
 public:
     explicit LoveCooldown(FlowerObject& flower);
-    void Use() override;
 };
 
 /// Hunger; a special need.
@@ -42,27 +66,20 @@ public:
     void Use() override;
 };
 
-/// Weeds in the pot; a special need that the weeding action completes. A seed has none.
-class WeedsCooldown : public CooldownWithItem {
+/// Weeds in the pot; a special need that the weeding action completes.
+class WeedsCooldown : public CooldownWithAction {
 public:
     explicit WeedsCooldown(FlowerObject& flower);
-
-    bool CanShow() const override;
-    void ClickButton() override;
-    void Complete();
 
 private:
     void Activate() override;
 };
 
-/// Curls that stand out; the combing action completes it. A seed has none.
-class CombingCooldown : public CooldownWithItem {
+/// Curls that stand out; the combing action completes it.
+class CombingCooldown : public CooldownWithAction {
 public:
     explicit CombingCooldown(FlowerObject& flower);
-
-    bool CanShow() const override;
-    void ClickButton() override;
-    void Complete();
+    void Complete() override;
 
 private:
     void Activate() override;

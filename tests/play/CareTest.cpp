@@ -97,6 +97,20 @@ TEST_F(CareTest, ANeedWithoutItsItemLeadsToTheShopAndTheSoilStaysTiredUntilBothA
     EXPECT_TRUE(IsShown("Soil/Tired"));
 }
 
+TEST_F(CareTest, AGreetingThatWasMissedIsOfferedAgainTheNextDayOfTheSameRun) {
+    options.now = "2027-05-03T09:00:00";
+    StartInRoom({.flowers = {{.due = {GoodMorning}}}});
+    for (const auto& [hoursAway, offered] : {std::pair(0, true), {5, false}, {19, true}}) {
+        Pause();
+        Run(hoursAway * HOUR);
+        Resume();
+        WaitAndTap("TalkButton");
+        Run(1);
+        EXPECT_EQ(CanTap("GoodMorningCooldown"), offered) << hoursAway;
+        Back();
+    }
+}
+
 TEST_F(CareTest, AtNightTheFlowerSleepsUntilItIsTappedAwake) {
     StartInRoom();
     ComeBackAt(3);

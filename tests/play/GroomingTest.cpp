@@ -5,6 +5,7 @@
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
 #include "flower/view/FlowerCurls.h"
+#include "platform/animation/CharacterModel.h"
 #include "platform/graphics/Camera.h"
 #include "tests/support/GardenTest.h"
 
@@ -69,6 +70,17 @@ TEST_F(GroomingTest, WeedsAreCutByTheZoneOfTheMeterUntilTheNeedIsMet) {
     EXPECT_FALSE(ShownFlower().HasWeeds());
     EXPECT_TRUE(ShownFlower().CanLevelUp());
     EXPECT_TRUE(RunUntil([] { return CanTap("SettingsButton"); }));
+}
+
+TEST_F(GroomingTest, ASleepingFlowerShowsItsWeedsWhileItIsWeededAndSleepsOn) {
+    StartInRoom({.flowers = {{.id = "Sleepy", .due = {FlowerCareType::Weed}}}, .items = {{"Secateurs", 1}}});
+    const Ref<FlowerAnimation> view = ShownFlower().CurrentAnimation();
+    ASSERT_TRUE(ShownFlower().IsSleep());
+    Open("Secateurs");
+    EXPECT_NEAR(view->Object().GetInChildren<CharacterModel>()->Parameter("Weeds")->value, 1, 0.05);
+    Back();
+    WaitAndTap("MessageCancel");
+    EXPECT_EQ(view->CurrentState(), IdleAnimationState::Sleep);
 }
 
 TEST_F(GroomingTest, TheHandlesCutOnlyTogetherAndTheirChoiceIsKept) {

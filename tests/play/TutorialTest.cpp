@@ -60,6 +60,7 @@ struct Phone {
     int width;
     int height;
     const char* language;
+    const char* now = "2027-05-03T12:00:00";
 };
 
 class TutorialScreenTest : public TutorialTest, public testing::WithParamInterface<Phone> {};
@@ -71,6 +72,7 @@ TEST_P(TutorialScreenTest, ANewPlayerFinishesByTouchingOnlyWhatTheHandPointsAt) 
     options.width = GetParam().width;
     options.height = GetParam().height;
     options.language = GetParam().language;
+    options.now = GetParam().now;
     Begin();
     ASSERT_EQ(std::ssize(Resources::Load<TutorialSettings>(PROGRESS)->listSettings), STEPS);
     PlayUntil(STEPS - 1);
@@ -82,9 +84,11 @@ TEST_P(TutorialScreenTest, ANewPlayerFinishesByTouchingOnlyWhatTheHandPointsAt) 
     WaitAndTap("WhatNewOk");
 }
 
+// The last two start at night, when the seed sleeps, and while an event has a pop-up to show.
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialScreenTest,
                          testing::Values(Phone{540, 960, "en"}, Phone{432, 960, "ru"}, Phone{720, 960, "ja"},
-                                         Phone{540, 960, "es"}, Phone{540, 960, "pt"}));
+                                         Phone{540, 960, "es", "2027-05-03T03:00:00"},
+                                         Phone{540, 960, "pt", "2027-10-20T12:00:00"}));
 
 // An absence of days also brings weeds and every other need.
 TEST_F(TutorialTest, KilledOrQuitAtEveryStepItResumesAndPaysOnce) {
@@ -130,7 +134,9 @@ TEST_F(TutorialTest, OnlyTheControlInTheHoleCanBeUsedAndTheBackKeyCannotCloseIts
     Begin();
     PlayUntil(11);
     Back();
+    Press(Key::F);
     Run(1);
+    EXPECT_FALSE(IsShown("Rating/Window"));
     std::vector<std::string> reachable;
     for (const ScreenListing::ControlEntry& control : Listing().controls) reachable.push_back(control.object->Name());
     EXPECT_THAT(reachable, testing::ElementsAre("MessageYes"));

@@ -1,6 +1,7 @@
 #include "care/buttons/SpecialButtons.h"
 
 #include "care/BaseCooldownObject.h"
+#include "core/clock/TimerSystem.h"
 #include "economy/inventory/InventoryController.h"
 #include "flower/FlowerObject.h"
 #include "platform/widgets/Controls.h"
@@ -39,6 +40,15 @@ void SpecialButtons::UpdateButtons(BaseCooldownObject* baseObject) {
                   [this](BaseButton& button, BaseCooldownObject& need) { button.Init(need, *this); });
 }
 
+void SpecialButtons::CheckOffers() {
+    if (!CurrentFlower()) return;
+    for (const FlowerCareType kind : OfferedNeeds()) {
+        BaseCooldownObject* need = CurrentFlower()->Need(kind);
+        const bool listed = std::ranges::count(_listBaseCooldown, need) > 0;
+        if (need && listed != (need->IsDue() && need->CanShow())) UpdateButtons(need);
+    }
+}
+
 void SayManager::Describe(Fields& fields) {
     SpecialButtons::Describe(fields);
     fields.Required("button", _button);
@@ -50,6 +60,8 @@ void SayManager::Describe(Fields& fields) {
 void SayManager::OnCreate() {
     instance = this;
     _button->SetInteractable(false);
+    // A greeting announces itself once, but until it is given its hours close and open again every day.
+    TimerSystem::deltaTime.Add(this, [this] { CheckOffers(); });
     SpecialButtons::OnCreate();
 }
 
@@ -64,7 +76,6 @@ void SayManager::UpdateButtons(BaseCooldownObject* baseObject) {
 }
 
 void SayManager::ActivateGrid() {
-    // First, because a greeting's hours may have ended since the last refresh.
     UpdateButton();
     if (!HasOffers()) return;
     _container->SetActive(true);

@@ -20,6 +20,8 @@ public:
 protected:
     void OnCreate() override;
     virtual std::vector<FlowerCareType> OfferedNeeds() const;
+    /// Refreshes the grid if a need has come on offer, or gone off it, without saying so.
+    void CheckOffers();
     bool HasOffers() const { return !_listBaseCooldown.empty(); }
 
 private:

@@ -31,6 +31,11 @@ int HitsOf(ProgressType zone) {
     return zone == ProgressType::Greed ? 2 : 1;
 }
 
+/// Weeds show only in the weed mood, which a sleeping flower takes on for as long as it is weeded.
+void SetSleepersMood(const FlowerObject& flower, IdleAnimationState mood) {
+    if (flower.IsSleep()) flower.CurrentAnimation()->StartIdleAnimation(mood, true);
+}
+
 }  // namespace
 
 void NeedsGameWeed::ProgressCut::Describe(Fields& fields) {
@@ -70,6 +75,7 @@ void NeedsGameWeed::StartGame(Action callback, BaseCooldownObject* baseCooldown)
     OpenScreen();
     for (const std::string& tool : Tools()) _progressItemUI->SetProduct(tool);
     _currentFlower->SetCanLevelUp(false);
+    SetSleepersMood(*_currentFlower, IdleAnimationState::Weed);
     _weeds->ActivateScratch(true);
     _weeds->OnClickScratch.Add(this, &NeedsGameWeed::ClickWeed);
     _helpMessage->SetActive(true);
@@ -168,6 +174,7 @@ void NeedsGameWeed::ExitFromGame() {
     _weeds->ActivateScratch(false);
     CloseScreen();
     _currentFlower->SetCanLevelUp(true);
+    SetSleepersMood(*_currentFlower, IdleAnimationState::Sleep);
     if (_flowerScratch) std::exchange(_flowerScratch, nullptr)->ChooseScratch(false);
     _helpMessage->SetActive(false);
 }

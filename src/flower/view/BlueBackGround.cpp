@@ -1,7 +1,6 @@
 #include "flower/view/BlueBackGround.h"
 
 #include "care/BaseCooldownObject.h"
-#include "flower/FlowerController.h"
 #include "flower/FlowerObject.h"
 
 REGISTER_COMPONENT(BlueBackGround);
@@ -14,25 +13,18 @@ void BlueBackGround::Describe(Fields& fields) {
 void BlueBackGround::OnCreate() {
     instance = this;
     _blueBackground->SetActive(true);
-    FlowerController::OnChangeFlower.Add(this,
-                                         [this](FlowerObject* newFlower, FlowerObject*) { OnChangeFlower(newFlower); });
-    if (FlowerObject* shown = FlowerController::Shown()) OnChangeFlower(shown);
+    ShownFlowerView::OnCreate();
 }
 
-void BlueBackGround::OnChangeFlower(FlowerObject* newFlower) {
-    if (_flashNeed) {
-        _flashNeed->readyToUse.RemoveAll(this);
-        _flashNeed->use.RemoveAll(this);
-    }
-    _flashNeed = newFlower->Need(FlowerCareType::Flash);
-    if (!_flashNeed) return;
-    _flashNeed->readyToUse.Add(this, &BlueBackGround::Check);
-    _flashNeed->use.Add(this, &BlueBackGround::Deactivate);
-    Check(_flashNeed);
+void BlueBackGround::OnChangeFlower(FlowerObject& newFlower) {
+    BaseCooldownObject& flash = *newFlower.Need(FlowerCareType::Flash);
+    Watch(flash.readyToUse, [this] { Check(); });
+    Watch(flash.use, [this] { Deactivate(); });
+    Check();
 }
 
-void BlueBackGround::Check(BaseCooldownObject* need) {
-    _blueBackground->SetActive(need->IsDue() || activateRain);
+void BlueBackGround::Check() {
+    _blueBackground->SetActive(CurrentFlower()->IsDue(FlowerCareType::Flash) || activateRain);
 }
 
 void BlueBackGround::Deactivate() {

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/scene/Component.h"
-
-class BaseCooldownObject;
-class FlowerObject;
+#include "flower/ShownFlowerView.h"
 
 /// The rain behind the window. It falls while the shown flower needs a flash of light.
-class BlueBackGround : public Component {
+class BlueBackGround : public ShownFlowerView {
 public:
     static inline Ref<BlueBackGround> instance;
 
@@ -15,11 +12,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnChangeFlower(FlowerObject* newFlower);
-    void Check(BaseCooldownObject* need);
+    void OnChangeFlower(FlowerObject& newFlower) override;
+    void Check();
     void Deactivate();
 
     Ref<SceneObject> _blueBackground;
-    Ref<BaseCooldownObject> _flashNeed;
     bool activateRain = false;
 };

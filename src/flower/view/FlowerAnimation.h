@@ -55,8 +55,8 @@ public:
     void Init(FlowerObject* flower);
     const Ref<FlowerObject>& CurrentFlower() const { return _currentFlower; }
     SizeFlower SizeFlowe() const { return _sizeFlowe; }
-    /// Empty on a model without curls.
     const Ref<FlowerScratchController>& Weeds() const { return _flowerScratchController; }
+    /// Empty on a model without curls.
     const Ref<FlowerCurls>& Curls() const { return _flowerCurls; }
 
     // Moods and reactions

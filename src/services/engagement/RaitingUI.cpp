@@ -1,4 +1,5 @@
 #include "services/engagement/RaitingUI.h"
+#include "progression/tutorial/TutorialController.h"
 
 #include "core/Storage.h"
 #include "core/clock/TimerSystem.h"
@@ -66,7 +67,8 @@ void RaitingUI::OnCreate() {
 }
 
 void RaitingUI::OnUpdate() {
-    if (Keyboard::WasPressed(Key::F)) ShowWindow();
+    // Under a tutorial's overlay the window would cover the one control that can be used.
+    if (Keyboard::WasPressed(Key::F) && !TutorialController::IsActiveTutorial()) ShowWindow();
 }
 
 void RaitingUI::ShowWindow() {
