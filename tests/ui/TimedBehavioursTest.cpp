@@ -18,6 +18,7 @@ protected:
 TEST_F(TimedBehavioursTest, TheRoomOpensAtNightAndTurnsToDayAtEight) {
     options.now = "2027-05-03T07:59:55";
     LaunchScene(R"(
+        <Use template="Sounds/Sound"/>
         <Object name="Clock"><TimerSystem cheaterPanel="Lock"/></Object>
         <Object name="Lock" active="false"><Label/><CheaterPanel time="."/></Object>
         <Object name="Canvas">

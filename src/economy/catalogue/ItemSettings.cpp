@@ -28,10 +28,9 @@ void ItemActionSettings::Describe(Fields& fields) {
 }
 
 void ItemSettings::Describe(Fields& fields) {
-    fields.Required("id", id).Defines("catalogue id").Names("text key");
+    fields.Required("id", id).Defines("catalogue id");
     fields.Check(id.find_first_of("*$@") == std::string::npos, "an id cannot hold a separator of the saved records");
     fields.Required("itemTypeSettings", itemTypeSettings);
-    fields.Check(itemTypeSettings != ItemTypeSettings::None, "an item needs a class");
     fields.Optional("price", price);
     fields.Optional("moneyType", moneyType);
     fields.Optional("category", category);
@@ -62,6 +61,8 @@ void ItemSettings::Describe(Fields& fields) {
     fields.Optional("additionalActionSettings", additionalActionSettings);
 
     fields.Optional("flowerSettings", flowerSettings);
+    fields.Check(itemTypeSettings != ItemTypeSettings::None || category == ShopCategory::None,
+ "an item in the shop needs a class");
     fields.Check(itemTypeSettings != ItemTypeSettings::ItemFlower || flowerSettings, "a flower needs flowerSettings");
     fields.Optional("additionalFlowerItems", additionalFlowerItems).Names("catalogue id");
 

@@ -50,6 +50,9 @@ void CheckCatalogue() {
             if (!ids.insert(product.id).second) {
                 ContentCheck::Report(location.file, location.line, "the catalogue already has " + product.id);
             }
+            // An entry without a class is a mere picture, whose name nobody sees.
+            if (product.itemTypeSettings == ItemTypeSettings::None) continue;
+            ContentCheck::Use("text key", product.id, location);
             ContentCheck::Use("text key", product.id + "_description", location);
             if (!product.flowerSettings) continue;
             const FlowerType type = product.flowerSettings->flowerSettings.flowerType;

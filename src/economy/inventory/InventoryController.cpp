@@ -15,6 +15,8 @@
 
 namespace {
 
+/// Far more than can be worn; a damaged count must not fill the memory with copies of a look.
+constexpr int MOST_COPIES_IN_A_RECORD = 100;
 constexpr const char* RECORD_END = "$$$";
 constexpr const char* FREE_FLOWER = "Begonia";
 /// Comes with every flower but the free one.
@@ -87,7 +89,7 @@ void InventoryController::LoadRecord(const std::string& text) {
     if (product->Category() == ShopCategory::None) record->isNewItem = false;
     // Each copy of a look is worn by itself, so each has a record of its own.
     const int copies = Is<ItemLook>(*product) && record->count > 1 ? std::exchange(record->count, 1) : 1;
-    for (int copy = 0; copy < copies; ++copy) AddRecord(*record, *product);
+    for (int copy = 0; copy < std::min(copies, MOST_COPIES_IN_A_RECORD); ++copy) AddRecord(*record, *product);
 }
 
 void InventoryController::RunMigrations() {

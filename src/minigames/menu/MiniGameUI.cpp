@@ -128,8 +128,7 @@ void MiniGameUI::Play() {
 
 void MiniGameUI::ShowNeedEnergy() {
     needMoreEnergy->SetActive(true);
-    AdsController& ads = *AdsController::instance;
-    if (!ads.IsReady(MiniGameController::ADS_ID)) ads.LoadAds(MiniGameController::ADS_ID);
+    AdsController::instance->PrepareAds(MiniGameController::ADS_ID);
     EscapeController::instance->RegisterOnEscape(needMoreEnergy, [this] { HideNeedEnergy(); });
 }
 

@@ -22,6 +22,10 @@ public:
 
     /// A load that cannot be made yet, or fails, is tried again until it succeeds.
     void LoadAds(const std::string& id);
+    /// Loads the placement unless it is ready.
+    void PrepareAds(const std::string& id) {
+        if (!IsReady(id)) LoadAds(id);
+    }
     bool IsReady(const std::string& id) const { return _loadedRewards.contains(id); }
     /// Runs `callback` when the video was watched to the end; otherwise tells the player why there is no reward.
     void ShowRewardedVideo(Action callback, AdsCause cause, const std::string& id);

@@ -1,0 +1,92 @@
+#include "core/clock/TimerSystem.h"
+#include "minigames/MiniGameController.h"
+#include "minigames/snowmen/SnowmenController.h"
+#include "progression/tutorial/TutorialController.h"
+#include "tests/play/MiniGameTest.h"
+
+namespace {
+
+class SnowmenTest : public MiniGameTest {
+protected:
+    void Open() {
+        WaitAndTap("SnowmenButton");
+        while (TutorialController::IsActiveTutorial()) WaitAndTap("TutorialNext");
+    }
+    void Carry(const std::string& piece, const std::string& to) {
+        Drag(PointOf(piece), OnScreen(*Find("Snowmen/" + to)));
+        Run(0.1);
+    }
+    static std::vector<std::string> Wanted() { return Get<SnowmenController>("Snowmen")->NeededEquipSnowmen(); }
+    static std::string AWrongHat() {
+        for (const Ref<DressItem>& item : Find("Snowmen/Shelves")->GetAllInChildren<DressItem>()) {
+            const bool isHat = item->GetDragObject()->GetDropObjectType() == DropObjectType::ItemSnowTop;
+            if (isHat && item->IdItem() != Wanted()[0]) return item->IdItem();
+        }
+        return {};
+    }
+    static bool IsRoundOn() { return !IsShown("Snowmen/Hold"); }
+    static Energy& SnowEnergy() { return TimerSystem::instance->snowmenEnergy; }
+};
+
+}  // namespace
+
+TEST_F(SnowmenTest, EachRoundWonPaysASnowflakeAndOnlyTheClockLosesOne) {
+    StartInRoom();
+    Open();
+    const int energy = SnowEnergy().CurrenEnergy();
+    WaitAndTap("SnowmenStart");
+    EXPECT_EQ(SnowEnergy().CurrenEnergy(), energy - 1);
+
+    const std::string wrong = AWrongHat();
+    const std::string shelf = Find("Snowmen/UpperShelf")->Find(wrong) ? "UpperShelf" : "LowerShelf";
+    Carry(wrong, "Bare");
+    for (const std::string& piece : Wanted()) Carry(piece, "Bare");
+    EXPECT_TRUE(IsRoundOn()) << "the wrong hat is in the way";
+    Carry(wrong, shelf + "/Plank");
+    Carry(Wanted()[0], "Bare");
+    EXPECT_FALSE(IsRoundOn());
+
+    ASSERT_TRUE(RunUntil(IsRoundOn));
+    Carry(Wanted()[0], "Portrait");
+    EXPECT_TRUE(Find("Snowmen/Shelves")->Find(Wanted()[0])) << "let go over nothing, it returns";
+    Run(8.5);
+    EXPECT_TRUE(IsRoundOn());
+    Run(0.5);
+    EXPECT_FALSE(IsRoundOn());
+
+    for (int round = 2; round < 5; ++round) {
+        ASSERT_TRUE(RunUntil(IsRoundOn));
+        for (const std::string& piece : Wanted()) Carry(piece, "Bare");
+    }
+    WaitAndTap("SnowmenOk");
+    EXPECT_EQ(Money(MoneyType::HappyNewYear2021), 4);
+    EXPECT_TRUE(RunUntil([] { return CanTap("SnowmenStart"); }));
+}
+
+TEST_F(SnowmenTest, LeavingInARoundEndsItAndAVideoBringsEnergyBack) {
+    StartInRoom();
+    Open();
+    WaitAndTap("SnowmenStart");
+    Back();
+    Run(60);
+    SnowEnergy().GetEnergy(SnowEnergy().CurrenEnergy());
+    Open();
+    WaitAndTap("EnergyVideo");
+    ASSERT_TRUE(RunUntil([] { return SnowEnergy().CurrenEnergy() >= 2; }));
+    EXPECT_FALSE(IsShown("Snowmen/Tired") || IsShown("Snowmen/Tally") || IsRoundOn());
+}
+
+TEST_F(SnowmenTest, LaunchedFromTheMenuItReturnsToTheMenu) {
+    StartInRoom();
+    Open();
+    Back();
+    WaitAndTap("GamesButton");
+    Run(1);
+    MiniGameController::instance->ChooseMiniGame(TypeMiniGame::SnowmenDress);
+    Tap("GamePlay");
+    Run(1);
+    Back();
+    ASSERT_TRUE(RunUntil(IsInMenu));
+    Back();
+    EXPECT_TRUE(CanTap("GamesButton") && CanTap("ExchangeButton"));
+}
