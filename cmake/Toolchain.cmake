@@ -15,6 +15,8 @@ endif()
 option(VERDALUNE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(VERDALUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The instrumented code makes this warning misfire inside the standard library.
+    add_compile_options(-Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

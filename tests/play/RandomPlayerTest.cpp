@@ -61,9 +61,10 @@ protected:
         MoveClock(std::exchange(_clockSetBack, 0));
         for (int attempt = 0; attempt < 400; ++attempt) {
             Run(1);
-            if (CanTap("SettingsButton") && CanTap("ShopButton") && !TutorialController::IsActiveTutorial()) return true;
-            const auto ways = {"SlideNext", "PrivacyAccept", "TutorialSkip", "TutorialNext", "MessageOk", "MessageYes",
-                               "MessageAccept", "MessageCancel", "Close"};
+            if (CanTap("SettingsButton") && CanTap("ShopButton") && !TutorialController::IsActiveTutorial())
+                return true;
+            const auto ways = {"SlideNext",  "PrivacyAccept", "SkipTutorial",  "TutorialNext", "MessageOk",
+                               "MessageYes", "MessageAccept", "MessageCancel", "Close"};
             std::vector<const char*> open;
             std::ranges::copy_if(ways, std::back_inserter(open), [](const char* way) { return CanTap(way); });
             if (CanTap("PlantButton")) Hold("PlantButton", 1.1);
