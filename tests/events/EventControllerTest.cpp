@@ -1,12 +1,13 @@
 #include "events/EventController.h"
 
 #include "economy/catalogue/ProductConfig.h"
+#include "economy/market/MarketController.h"
 #include "economy/wallet/MoneyController.h"
 #include "events/Decor.h"
 #include "platform/device/Clock.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/widgets/Image.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/GardenTest.h"
 #include "ui/sound/SwitchSound.h"
 
 namespace {
@@ -97,6 +98,23 @@ TEST_F(EventControllerTest, AnEventThatStartsDuringAMiniGameLeavesTheMusicAlone)
     CheckAt("12:10:00");
     SwitchSound::instance->ShowMainTheme();
     EXPECT_THAT(TakeSounds(), testing::Not(testing::Contains("Sounds/Music/Festival")));
+}
+
+using SnowOfferTest = GardenTest;
+
+TEST_F(SnowOfferTest, EachPromptGoesOnceItsItemIsOwned) {
+    WriteContent("Offer.xml", R"(<Template><Object name="SnowOffer">
+        <CheckSnowSpecialButton styleSnowId="BobbleHat" idFlower="Begonia" objectBuyStyle="Style" objectBuyFlower="Flower"
+                                listObjectBuyFlower="Price"/>
+        <Object name="Style"/><Object name="Flower"/><Object name="Price"/></Object></Template>)");
+    StartInRoom();
+    const Ref<SceneObject> offer = Resources::Load<SceneObject>("Offer")->Clone();
+    EXPECT_TRUE(offer->Find("Style")->ActiveSelf());
+    EXPECT_FALSE(offer->Find("Flower")->ActiveSelf());
+    EXPECT_FALSE(offer->Find("Price")->ActiveSelf());
+
+    MarketController::Grant("BobbleHat");
+    EXPECT_FALSE(offer->Find("Style")->ActiveSelf());
 }
 
 using DecorTest = GameTest;

@@ -125,6 +125,24 @@ TEST_F(SeasonsTest, ThePopUpComesOnceAndItsButtonLeadsToTheWares) {
     EXPECT_EQ(Money(MoneyType::HappyNewYear2021), 5);
 }
 
+TEST_F(SeasonsTest, ThePopUpLeavesANewPlayerAloneUntilTheTutorialIsOver) {
+    options.now = "2026-12-26T12:00:00";
+    Launch();
+    PassSlideshow();
+    WaitAndTap("PrivacyAccept");
+    WaitForRoom();
+    Run(3);
+    if (CanTap("WhatNewOk")) WaitAndTap("Close");
+    Run(3);
+    EXPECT_FALSE(IsShown("WinterNews/Window"));
+
+    Hold("PlantButton", 1.1);
+    Run(3);
+    EXPECT_FALSE(IsShown("WinterNews/Window"));
+    SkipTutorial();
+    EXPECT_TRUE(RunUntil([] { return CanTap("EventShop"); }));
+}
+
 TEST_F(SeasonsTest, CloversAreCaughtOnceEachAndTheButtonRestsAcrossARestart) {
     StartOn("2027-03-17T12:00:00");
     WaitAndTap("CloverButton");
