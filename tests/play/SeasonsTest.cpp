@@ -125,14 +125,12 @@ TEST_F(SeasonsTest, ThePopUpComesOnceAndItsButtonLeadsToTheWares) {
     EXPECT_EQ(Money(MoneyType::HappyNewYear2021), 5);
 }
 
-TEST_F(SeasonsTest, ThePopUpLeavesANewPlayerAloneUntilTheTutorialIsOver) {
+TEST_F(SeasonsTest, ThePopUpLeavesANewPlayerAloneUntilTheTutorialAndTheNewsAreOver) {
     options.now = "2026-12-26T12:00:00";
     Launch();
     PassSlideshow();
     WaitAndTap("PrivacyAccept");
     WaitForRoom();
-    Run(3);
-    if (CanTap("WhatNewOk")) WaitAndTap("Close");
     Run(3);
     EXPECT_FALSE(IsShown("WinterNews/Window"));
 
@@ -140,6 +138,9 @@ TEST_F(SeasonsTest, ThePopUpLeavesANewPlayerAloneUntilTheTutorialIsOver) {
     Run(3);
     EXPECT_FALSE(IsShown("WinterNews/Window"));
     SkipTutorial();
+    Run(3);
+    EXPECT_FALSE(IsShown("WinterNews/Window")) << "the release's news come first";
+    WaitAndTap("WhatNewOk");
     EXPECT_TRUE(RunUntil([] { return CanTap("EventShop"); }));
 }
 
