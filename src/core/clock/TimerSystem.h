@@ -51,7 +51,9 @@ public:
     /// Nothing until the first catch-up of the run.
     const std::optional<LastOpenApplication>& LastOpent() const { return _lastOpen; }
 
-    /// Saves everything, unless that was done within the last three minutes of play.
+    /// Saves everything that runs on game time, with the stamp from which the next start catches up.
+    void Save();
+    /// Saves, unless this was asked within the last three minutes of play.
     void TrySave();
 
 private:
@@ -73,7 +75,6 @@ private:
     void Tick();
     void UpdateDay();
 
-    void Save();
     void SaveOnLeaving();
     void SaveStamp();
     void SaveOthers();

@@ -7,6 +7,7 @@
 #include "minigames/MiniGameController.h"
 #include "minigames/menu/MiniGameUI.h"
 #include "platform/widgets/Controls.h"
+#include "progression/wheel/WheelOfFortuneUI.h"
 #include "ui/EscapeController.h"
 #include "ui/sound/SoundsButton.h"
 #include "ui/windows/HideMainInterface.h"
@@ -24,6 +25,7 @@ void BankUI::Describe(Fields& fields) {
 void BankUI::Show(bool fromMiniGame) {
     if (_show) return;
     TimerSystem::instance->TrySave();
+    if (WheelOfFortune::instance && WheelOfFortune::instance->Interface().ActivateWheel()) return;
 
     ShowBank.Raise(true);
     _show = true;

@@ -65,7 +65,8 @@ void RewardWindow::Describe(Fields& fields) {
 }
 
 void RewardWindow::ShowListReward(const std::vector<Ref<Item>>& items) {
-    ShowReward(*items.at(0));
+    _reward->SetSprite(nullptr);
+    if (!items.empty()) ShowReward(*items[0]);
     if (items.size() > 1) ShowAdditionalReward(*items[1]);
 }
 

@@ -53,7 +53,7 @@ class RewardWindow : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Needs at least one item, and shows no more than two.
+    /// Shows no more than two.
     void ShowListReward(const std::vector<Ref<Item>>& items);
     void ShowReward(const Item& item);
     void ShowAdditionalReward(const Item& item);

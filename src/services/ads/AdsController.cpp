@@ -3,6 +3,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "platform/device/Log.h"
 #include "platform/device/UserSettings.h"
+#include "progression/wheel/WheelOfFortuneUI.h"
 #include "ui/windows/BlockPanel.h"
 #include "ui/windows/WindowsMessageUI.h"
 
@@ -77,6 +78,8 @@ void AdsController::ShowRewardedVideo(Action callback, AdsCause cause, const std
 
 void AdsController::OnShown(const std::string& id, VideoResult result, const Action& callback, AdsCause cause) {
     BlockPanel::instance->HideBlocPanel();
+    const Ref<WheelOfFortune> wheel = WheelOfFortune::instance;
+    if (wheel) wheel->waitRotate = false;
     if (result == VideoResult::Completed) {
         _loadedRewards.erase(id);
         if (callback) callback();
@@ -85,5 +88,6 @@ void AdsController::OnShown(const std::string& id, VideoResult result, const Act
     }
     const char* reason = result == VideoResult::Skipped ? "Close_Video" : "Bad_Connection_Video";
     WindowsMessageUI::instance->ShowText(LocalizationManager::Get(reason));
+    if (wheel) wheel->Interface().HideHeadBehindMessage();
     if (result != VideoResult::Failed) LoadAds(id);
 }

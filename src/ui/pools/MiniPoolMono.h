@@ -25,6 +25,18 @@ public:
     void ReturnList(const List& copies) {
         for (const auto& copy : copies) Return(copy);
     }
+    /// Replaces the copies in `shown` with `count` active ones, standing in order, each set up by `fill(copy, index)`.
+    template <class T, class Fill>
+    void Refill(std::vector<Ref<T>>& shown, std::size_t count, Fill fill) {
+        ReturnList(shown);
+        shown.clear();
+        for (std::size_t index = 0; index < count; ++index) {
+            T& copy = *shown.emplace_back(Get<T>());
+            fill(copy, index);
+            copy.Object().SetAsLastSibling();
+            copy.Object().SetActive(true);
+        }
+    }
 
 private:
     Ref<SceneObject> Take();

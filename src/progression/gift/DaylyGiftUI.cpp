@@ -1,0 +1,73 @@
+#include "economy/catalogue/ProductConfig.h"
+#include "economy/rewards/RewardViews.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "progression/gift/GiftReward.h"
+
+/// One day's picture in the strip under a received gift.
+class DaylyReward : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("count", _count);
+        fields.Required("image", _image);
+    }
+
+    void SetReward(const Item& item, int day, bool currentDay, bool activeReward) {
+        _count->SetText(std::to_string(day));
+        // A day to come whose item has no picture for that keeps the wrapped one that the image was given.
+        _image->SetOverrideSprite(activeReward ? item.ProductSprite() : item.ProductDisableSprite());
+        _image->SetColor(Color::White().WithAlpha(currentDay ? 1 : OTHER_DAY_OPACITY));
+    }
+
+private:
+    static constexpr float OTHER_DAY_OPACITY = 0.55f;
+
+    Ref<Label> _count;
+    Ref<Image> _image;
+};
+
+/// Presents the gift that was just claimed, over a strip of the cycle's days in which the next one stands out.
+class DaylyGiftUI : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("container", _container);
+        fields.Required("currentReward", _currentReward);
+        fields.Required("dayliReward", _dayliReward);
+        fields.Required("grid", _grid);
+        fields.Action("Hide", &DaylyGiftUI::Hide);
+    }
+
+    void ShowReward(const Item& reward) {
+        _container->SetActive(true);
+        _currentReward->SetReward(reward);
+        UpdateRewardList();
+    }
+
+    void Hide() { _container->SetActive(false); }
+
+private:
+    void OnStart() override {
+        while (_listReward.size() < GiftReward::insatnce->listDays.size()) {
+            _listReward.push_back(Clone(_dayliReward, _grid.Get()));
+            _listReward.back()->Object().SetActive(true);
+        }
+        GiftReward::OnGiveReward.Add(this, &DaylyGiftUI::ShowReward);
+    }
+
+    void UpdateRewardList() {
+        const GiftReward& gift = *GiftReward::insatnce;
+        for (int day = 0; day < std::ssize(_listReward); ++day) {
+            const Ref<Item> item = ProductConfig::Instance().GetProduct(gift.listDays[day].listReward.at(0).product);
+            _listReward[day]->SetReward(*item, day + 1, day == gift.CurrentDay(), day <= gift.CurrentDay());
+        }
+    }
+
+    Ref<SceneObject> _container;
+    Ref<RewardUI> _currentReward;
+    Ref<DaylyReward> _dayliReward;
+    Ref<SceneObject> _grid;
+    std::vector<Ref<DaylyReward>> _listReward;
+};
+
+REGISTER_COMPONENT(DaylyReward);
+REGISTER_COMPONENT(DaylyGiftUI);
