@@ -55,12 +55,13 @@ TEST_F(ServicesTest, OnlyAVideoWatchedToTheEndPays) {
 TEST_F(ServicesTest, AVideoBecomesReadyThroughAFailedStartAndAFailedLoad) {
     beforeStart = [this] {
         Requests().Fail(HostCall::InitializeVideo, 1);
-        Requests().Fail(HostCall::LoadVideo, 1);
+        Requests().Fail(HostCall::LoadVideo);
     };
     LaunchToRoom();
     AdsController::instance->LoadAds("miniGames");
     Run(37);
     EXPECT_FALSE(IsVideoReady());
+    Requests().Fail(HostCall::LoadVideo, 0);
     Run(4);
     EXPECT_TRUE(IsVideoReady());
 }
