@@ -1,10 +1,12 @@
 #include "care/FlowerNeedsController.h"
 
+#include "economy/wardrobe/InventoryLookItem.h"
 #include "care/hud/FlowerMainUI.h"
 #include "flower/speech/FlowerChatUI.h"
 #include "ui/EscapeController.h"
 
 void BaseNeedsGame::OpenScreen() {
+    InventoryLookItem::instance->HideInventory();
     ListenToBackKey();
     FlowerMainUI::instance->HideInterface();
     FlowerChatUI::instance->ForceHideMessage();

@@ -85,11 +85,11 @@ TEST_F(FlowerLooksTest, TheRoomHearsOfTheShownFlowersLooksAndOfEverySwitch) {
     first.EquipItem(Inventory().GetFreeLook("TestClock"), LooksType::LeftPot);
     second.EquipItem(frog, LooksType::RightPot);
     second.EquipItem(hat, LooksType::Hat);
-    Inventory().UnequipItem(hat, LooksType::Hat);
     for (int twice = 0; twice < 2; ++twice) FlowerController::instance->SetCurrentFlower(&second);
+    Inventory().UnequipItem(hat, LooksType::Hat);
 
-    EXPECT_THAT(heard, ElementsAre("+TestFrog!", "-TestFrog!", "+TestClock!", "+Sparks!", "-Sparks!", "switch",
-                                   "-TestClock", "+TestFrog"));
+    EXPECT_THAT(heard, ElementsAre("+TestFrog!", "-TestFrog!", "+TestClock!", "switch",
+                                   "-TestClock", "+TestFrog", "+Sparks", "-Sparks!"));
     EXPECT_EQ(first.CurrentAnimation()->Object().Position(), Vec3(1000));
     EXPECT_EQ(second.CurrentAnimation()->Object().Position(), Vec3(0));
     EXPECT_TRUE(IsShown("WaterPot") && !IsShown("Reeds") && !IsShown("LittlePot"));

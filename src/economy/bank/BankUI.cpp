@@ -1,5 +1,6 @@
 #include "economy/bank/BankUI.h"
 
+#include "economy/wardrobe/InventoryLookItem.h"
 #include "core/clock/TimerSystem.h"
 #include "economy/bank/BankProduct.h"
 #include "economy/bank/BankProductUI.h"
@@ -38,6 +39,7 @@ void BankUI::Show(bool fromMiniGame) {
     ResetBankProduct();
     _bankHolder->SetActive(true);
     _flowerMute.Mute();
+    InventoryLookItem::instance->HideInventory();
     _newbeePackUI->ActivateNewbeePack(NewbeePack::Instance->HasOffer());
     HideMainInterface::instance->HideInterface();
 }

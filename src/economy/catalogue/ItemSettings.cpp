@@ -17,6 +17,16 @@ void LooksImage::Describe(Fields& fields) {
     fields.Required("sprite", sprite);
 }
 
+const TypeFlowerImage* LooksImage::Find(const std::vector<LooksImage>& list, FlowerType type, SizeFlower size) {
+    const TypeFlowerImage* found = nullptr;
+    for (const LooksImage& images : list) {
+        for (const TypeFlowerImage& image : images.sprite) {
+            if (images.flowerType == type && image.flowerType == size) found = &image;
+        }
+    }
+    return found;
+}
+
 void FlowerStyleSettings::Describe(Fields& fields) {
     fields.Required("sizeFlower", sizeFlower);
     fields.Required("path", path);

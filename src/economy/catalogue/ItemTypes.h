@@ -34,6 +34,8 @@ struct TypeFlowerImage {
 /// How a look is drawn on one kind of flower.
 struct LooksImage {
     void Describe(Fields& fields);
+    /// The last image of the list for this kind and size, or null.
+    static const TypeFlowerImage* Find(const std::vector<LooksImage>& list, FlowerType type, SizeFlower size);
 
     FlowerType flowerType = FlowerType::None;
     std::vector<TypeFlowerImage> sprite;

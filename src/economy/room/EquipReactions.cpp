@@ -11,20 +11,10 @@
 #include "flower/view/FlowerAnimation.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Random.h"
+#include "platform/widgets/Image.h"
 #include "progression/tasks/Task.h"
 
 namespace {
-
-/// The last image for this kind and size, or null.
-const TypeFlowerImage* ImageFor(const std::vector<LooksImage>& list, FlowerType type, SizeFlower size) {
-    const TypeFlowerImage* found = nullptr;
-    for (const LooksImage& images : list) {
-        for (const TypeFlowerImage& image : images.sprite) {
-            if (images.flowerType == type && image.flowerType == size) found = &image;
-        }
-    }
-    return found;
-}
 
 /// Shows its object only with some sizes of pot.
 class ActivateItemByPot : public ILookEquipItem {
@@ -71,7 +61,7 @@ class ChangeItemByFlower : public ModelReaction {
         fields.Required("listLooksImage", _listLooksImage);
     }
     void FitTo(const FlowerObject& flower, const FlowerAnimation& model) override {
-        const TypeFlowerImage* image = ImageFor(_listLooksImage, flower.Type(), model.SizeFlowe());
+        const TypeFlowerImage* image = LooksImage::Find(_listLooksImage, flower.Type(), model.SizeFlowe());
         if (!image) return;
         Holder().SetLocalPosition(image->position);
         Holder().SetLocalScale(image->scales);
@@ -259,7 +249,7 @@ class ChangePositionEquipItem : public ILookEquipItem {
     void OnCompleteTask(std::size_t group) {
         const auto look = ProductConfig::Instance().GetProduct(_subscribeItem->GetId()).As<ItemLook>();
         if (!_model || !look) return;
-        if (const auto* image = ImageFor(_listLookImage[group].looksImages, _flower->Type(), _flower->SizeFlowe())) {
+        if (const auto* image = LooksImage::Find(_listLookImage[group].looksImages, _flower->Type(), _flower->SizeFlowe())) {
             _model->UpdateFlowerDecoration(look->LookType(), image->sprite, image->position, image->rotation,
                                            image->scales, image->mirror);
         }
@@ -273,6 +263,27 @@ class ChangePositionEquipItem : public ILookEquipItem {
     Ref<FlowerAnimation> _model;
 };
 
+/// Shows another picture for the lily, whose water is changed rather than poured.
+class ChangeImageOnChangePot : public Component {
+    void Describe(Fields& fields) override {
+        fields.Required("image", _image);
+        fields.Required("spriteWater", _spriteWater);
+        fields.Required("spriteChangeWater", _spriteChangeWater);
+    }
+    void OnCreate() override {
+        FlowerController::OnChangeFlower.Add(this, &ChangeImageOnChangePot::OnChangeFlower);
+        if (const Ref<FlowerObject> shown = FlowerController::Shown()) OnChangeFlower(shown, nullptr);
+    }
+    void OnChangeFlower(FlowerObject* newFlower, FlowerObject* /*oldFlower*/) {
+        _image->SetOverrideSprite(newFlower->Type() == FlowerType::Lily ? _spriteChangeWater : _spriteWater);
+    }
+
+    Ref<Image> _image;
+    Ref<Sprite> _spriteWater;
+    Ref<Sprite> _spriteChangeWater;
+};
+
+REGISTER_COMPONENT(ChangeImageOnChangePot);
 REGISTER_COMPONENT(ActivateItemByPot);
 REGISTER_COMPONENT(ChangeItemByFlower);
 REGISTER_COMPONENT(MoveByFlowerPoint);

@@ -1,0 +1,45 @@
+#include "economy/wardrobe/InventoryUI.h"
+
+#include "economy/catalogue/ProductConfig.h"
+#include "economy/inventory/InventoryController.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "ui/pools/MiniPoolMono.h"
+
+void InventoryItemUI::Describe(Fields& fields) {
+    fields.Required("imageProduct", _imageProduct);
+    fields.Required("count", _count);
+    fields.Action("Click", &InventoryItemUI::Click);
+}
+
+void InventoryItemUI::Init(const Ref<::Item>& item) {
+    _item = item;
+    _imageProduct->SetOverrideSprite(item->ProductSprite());
+    _count->Object().SetActive(item.As<ItemConsumable>() != nullptr);
+    const InventoryItem* record = InventoryController::instance->FindItem(item->Id());
+    _count->SetText(std::to_string(record ? record->count : 0));
+}
+
+void InventoryUI::Describe(Fields& fields) {
+    fields.Required("miniPool", _miniPool);
+}
+
+void InventoryUI::ShowItems(const std::vector<std::string>& ids) {
+    _listItemObserved.insert(_listItemObserved.end(), ids.begin(), ids.end());
+    UpdateItems();
+    InventoryController::OnAddItem.RemoveAll(this);
+    InventoryController::OnAddItem.Add(this, &InventoryUI::UpdateItems);
+}
+
+void InventoryUI::UpdateItems() {
+    _miniPool->ReturnList(std::exchange(_listLooks, {}));
+    for (const std::string& id : _listItemObserved) {
+        const auto cell = _listLooks.emplace_back(_miniPool->Get<InventoryItemUI>());
+        cell->Object().SetAsLastSibling();
+        cell->Object().SetActive(true);
+        cell->Init(ProductConfig::Instance().GetProduct(id));
+    }
+}
+
+REGISTER_COMPONENT(InventoryItemUI);
+REGISTER_COMPONENT(InventoryUI);
