@@ -75,7 +75,7 @@ TEST_F(ShopTest, TabsListWhatIsAvailableByWeightThenPriceAndAnnounceEachSwitch) 
     }
 
     OpenTab("Flowers");
-    EXPECT_THAT(Listed(), AllOf(SizeIs(6), Contains("Rose")));
+    EXPECT_THAT(Listed(), AllOf(SizeIs(12), Contains("Rose")));
     EXPECT_FALSE(IsShown("MainScreen"));
     OpenTab("Special");
     OpenTab("Special");

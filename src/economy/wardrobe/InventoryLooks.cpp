@@ -68,6 +68,7 @@ void InventoryLooks::Init(Item* product, const Ref<Sprite>& equipFlower) {
     _equiped = equipFlower != nullptr;
     _imageProduct->SetOverrideSprite(product->ProductSprite());
     _equipedProduct->SetActive(_equiped);
+    _equippedFlower->Object().SetActive(_equiped);
     _equippedFlower->SetOverrideSprite(equipFlower);
     _newItem->SetActive(product->isNewItem);
 
