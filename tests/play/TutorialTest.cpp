@@ -13,7 +13,7 @@ using testing::IsEmpty;
 namespace {
 
 constexpr const char* PROGRESS = "TutorialSettings/FirstTutorial";
-constexpr int STEPS = 17;
+constexpr int STEPS = 20;
 constexpr double DAY = 86400;
 
 class TutorialTest : public GardenTest {
