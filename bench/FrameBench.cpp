@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <ctime>
 
+#include "bench/BenchGame.h"
 #include "platform/animation/Tween.h"
 #include "platform/content/ContentNode.h"
 #include "platform/device/SimulatedDevice.h"
@@ -38,10 +38,10 @@ enum class Activity { None, FingerDown, ObjectBlinks };
 /// Updates and lists frames with 500 visible objects, 100 of them tweening, among as many as the argument says.
 void Frame(benchmark::State& state, Activity activity) {
     const int hiddenCells = static_cast<int>(state.range(0)) / OBJECTS_PER_CELL - VISIBLE_CELLS;
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("verdalune-bench-{}", getpid());
+    const ScratchFolder folder;
     {
         SimulatedDevice device({});
-        Application application(device, folder);
+        Application application(device, folder.path);
         application.Start(ContentNode::Parse(
             "<Scene><Object><Canvas/>" + Cells(VISIBLE_CELLS, true) + Cells(hiddenCells, false) + "</Object></Scene>",
             "the benchmark's scene"));
@@ -71,7 +71,6 @@ void Frame(benchmark::State& state, Activity activity) {
         state.counters["draw_commands"] = static_cast<double>(application.Draw().Commands().size());
         state.counters["layouts_per_label"] = static_cast<double>(layouts) / VISIBLE_CELLS;
     }
-    std::filesystem::remove_all(folder);
 }
 
 // The three sizes take the same time, as inactive objects cost nothing.

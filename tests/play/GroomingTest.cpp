@@ -1,20 +1,15 @@
 #include "care/Needs.h"
 #include "care/weeding/FlowerScratch.h"
-#include "care/weeding/StrengthScratchUI.h"
 #include "economy/inventory/InventoryController.h"
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
 #include "flower/view/FlowerCurls.h"
 #include "platform/animation/CharacterModel.h"
-#include "platform/graphics/Camera.h"
-#include "tests/support/GardenTest.h"
+#include "tests/play/PlayerTest.h"
 
 namespace {
 
-constexpr float GREEN = 0.5f;
-constexpr float RED = 0.1f;
-
-class GroomingTest : public GardenTest {
+class GroomingTest : public PlayerTest {
 protected:
     void Begin(FlowerCareType need, const std::string& tool, int sunlight = 0) {
         StartInRoom({.flowers = {{.id = "Rose", .due = {need}}},
@@ -27,27 +22,7 @@ protected:
         Run(1);
     }
 
-    static std::vector<Ref<FlowerScratch>> Weeds() {
-        return ShownFlower().CurrentAnimation()->Object().GetAllInChildren<FlowerScratch>();
-    }
-    static Vec2 OnScreen(Vec3 world) { return Camera::main->WorldToScreenPoint(world); }
     static int ToolStrength() { return InventoryController::instance->FindItem("Secateurs")->strength; }
-
-    void WaitForNeedle(float strength) {
-        ASSERT_TRUE(RunUntil([&] { return std::abs(Get<StrengthScratchUI>()->CurrentStrength() - strength) < 0.02f; }));
-    }
-    void CutAt(float strength) {
-        WaitForNeedle(strength);
-        Tap("CutButton");
-        Run(1.6);
-    }
-    void Stroke(const FlowerCurl& curl) {
-        const Vec2 away(270, 700);
-        for (const Vec2& point : {OnScreen(curl.Position()), away}) {
-            Move(point);
-            Run(0.4);
-        }
-    }
 };
 
 }  // namespace
@@ -148,10 +123,7 @@ TEST_F(GroomingTest, FiveStrokesCombACurlAndTheLastCurlMeetsTheNeed) {
     EXPECT_FALSE(curls[0]->IsCombed());
 
     Open("Camp");
-    Down(PointOf("Comb"));
-    for (const Ref<FlowerCurl>& curl : curls) {
-        for (int stroke = 0; stroke < 5 && !curl->IsCombed(); ++stroke) Stroke(*curl);
-    }
+    CombAllCurls();
     EXPECT_FALSE(ShownFlower().IsDue(FlowerCareType::Combing));
     EXPECT_EQ(CountOf("Camp"), 1);
 }

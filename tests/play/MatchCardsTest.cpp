@@ -2,34 +2,12 @@
 #include "core/localization/LocalizationManager.h"
 #include "flower/FlowerObject.h"
 #include "minigames/MiniGameController.h"
-#include "minigames/cards/MatchCardUI.h"
-#include "tests/play/MiniGameTest.h"
+#include "tests/play/PlayerTest.h"
 
 namespace {
 
-class MatchCardsTest : public MiniGameTest {
+class MatchCardsTest : public PlayerTest {
 protected:
-    static std::vector<Ref<MatchCardUI>> Playable() {
-        auto cards = Find("MiniGames")->GetAllInChildren<MatchCardUI>();
-        std::erase_if(cards, [](const MatchCardUI* view) { return view->card.hide || view->card.freezy; });
-        return cards;
-    }
-    void TurnTwo(bool matching) {
-        const auto cards = Playable();
-        const auto partner = std::find_if(cards.begin() + 1, cards.end(), [&](const MatchCardUI* other) {
-            return (other->card.name == cards[0]->card.name) == matching;
-        });
-        for (const MatchCardUI* card : {cards[0].Get(), partner->Get()}) {
-            Tap(OnScreen(card->Object()));
-            Run(0.5);
-        }
-        Run(0.5);
-    }
-    void Win() {
-        Run(3);
-        for (int pair = 0; pair < 12; ++pair) TurnTwo(true);
-        ASSERT_EQ(Result(), TypeEndGame::Win);
-    }
     static Energy& PlayEnergy() { return TimerSystem::instance->energy; }
     static void DrainEnergy() { PlayEnergy().GetEnergy(PlayEnergy().CurrenEnergy()); }
 };
@@ -46,7 +24,7 @@ TEST_F(MatchCardsTest, EachDifficultyIsWonForOneEnergyAndPaysItsSunlightAndHappi
         const float happiness = ShownFlower().PercentHappyness();
         Begin(TypeMiniGame::MatchCards, difficulty);
         EXPECT_EQ(PlayEnergy().CurrenEnergy(), energy - 1);
-        Win();
+        WinMatchCards();
         EXPECT_EQ(Money(), sunlight + 4 * level - 4);
         EXPECT_NEAR(ShownFlower().PercentHappyness(), happiness + 2 * level, 0.1);
         AnswerResult("GameExit");
@@ -70,13 +48,13 @@ TEST_F(MatchCardsTest, EveryThirdMissBringsAPenaltyAndARestartAfterTheTimeLimitD
     EXPECT_EQ(penalties.size(), 2u);
     ASSERT_TRUE(RunUntil([] { return Result() == TypeEndGame::Lose; }, 30));
     AnswerResult("GameRestart");
-    Win();
+    WinMatchCards();
 }
 
 TEST_F(LauncherTest, AFlowerThatIsNearlyHappyGetsOnlyWhatItHasRoomFor) {
     StartInRoom({.flowers = {{.happiness = 99.5}}});
     Begin(TypeMiniGame::MatchCards, TypeComplexity::Hard);
-    Win();
+    WinMatchCards();
     EXPECT_TRUE(Sees(LocalizationManager::Get("Max_Label")));
     for (const char* closed : {"MessageOk", "GameExit", "GamePlay"}) {
         ASSERT_TRUE(RunUntil([&] { return CanTap(closed); })) << closed;
@@ -96,7 +74,7 @@ TEST_F(LauncherTest, WithoutEnergyAVideoOrTheShopIsOfferedAndNoWindowIsStranded)
     for (const bool toTheShop : {false, true}) {
         PlayEnergy().AddEnergy(1);
         Begin(TypeMiniGame::MatchCards);
-        Win();
+        WinMatchCards();
         DrainEnergy();
         AnswerResult("GameRestart");
         if (toTheShop) {

@@ -2,11 +2,10 @@
 #include "economy/inventory/InventoryController.h"
 #include "economy/wallet/MoneyController.h"
 #include "flower/FlowerObject.h"
-#include "platform/graphics/Camera.h"
 #include "platform/widgets/Image.h"
 #include "progression/tutorial/TutorialController.h"
 #include "progression/tutorial/TutorialSettings.h"
-#include "tests/support/GardenTest.h"
+#include "tests/play/PlayerTest.h"
 
 using testing::IsEmpty;
 
@@ -16,7 +15,7 @@ constexpr const char* PROGRESS = "TutorialSettings/FirstTutorial";
 constexpr int STEPS = 20;
 constexpr double DAY = 86400;
 
-class TutorialTest : public GardenTest {
+class TutorialTest : public PlayerTest {
 protected:
     void Begin() {
         Launch();
@@ -26,19 +25,6 @@ protected:
     }
 
     int Progress() const { return std::stoi(Stored(PROGRESS).value_or("0")); }
-
-    /// Presses where the fingertip is, for as long as planting takes. With no hand in view it only waits.
-    void FollowTheHand() {
-        const bool points = IsShown("TutorialOverlay/Hand");
-        Run(0.6);
-        if (!points) return;
-        EXPECT_THAT(Misfits(), IsEmpty()) << "at step " << Progress();
-        const Vec3 tip = Find("TutorialOverlay/Hand")->Position();
-        const Vec2 point = Get<Camera>("CanvasCamera")->WorldToScreenMatrix() * Vec4(tip, 1);
-        Down(point);
-        if (CanTap("PlantButton")) Run(1.1);
-        Up(point);
-    }
 
     void PlayUntil(int progress) {
         for (int tries = 0; Progress() != progress; ++tries) {
