@@ -8,6 +8,8 @@
 #include "flower/choice/ChooseNewFlowerController.h"
 #include "flower/view/FlowerAnimation.h"
 #include "minigames/MiniGameController.h"
+#include "minigames/ants/AntFlowerUI.h"
+#include "minigames/ants/AntSpider.h"
 #include "platform/device/Log.h"
 #include "ui/tags/UiEvents.h"
 
@@ -34,10 +36,19 @@ class TaskConditionWaitTime : public TaskCondition {
     int _index = 0;
 };
 
-class TaskConditionPlantFlower : public TaskCondition {
-    void Subscribe() override { Listen(ChooseNewFlowerController::OnPlantFlower, &TaskConditionPlantFlower::Planted); }
-    void Planted() { OnComplete(); }
+/// Completes at the first raise of a class-wide event.
+template <Event<>& Watched>
+class TaskConditionOnEvent : public TaskCondition {
+    void Subscribe() override { Listen(Watched, &TaskConditionOnEvent::Heard); }
+    void Heard() { OnComplete(); }
 };
+
+using TaskConditionPlantFlower = TaskConditionOnEvent<ChooseNewFlowerController::OnPlantFlower>;
+using TaskConditionMoveOnPental = TaskConditionOnEvent<AntPetal::OnChangePetalWeight>;
+using TaskConditionCompletePetal = TaskConditionOnEvent<AntPetalUI::OnCorretWeigh>;
+using TaskConditionShowSpider = TaskConditionOnEvent<AntSpider::OnShowSpider>;
+using TaskConditionAttackSpider = TaskConditionOnEvent<AntSpider::AttackSpider>;
+using TaskConditionSpiderDropWater = TaskConditionOnEvent<AntSpider::SpiderDropWater>;
 
 class TaskConditionClickButton : public TaskCondition {
     void Subscribe() override { Listen(UiEvents::onClick, &TaskConditionClickButton::OnClick); }
@@ -115,6 +126,11 @@ std::unique_ptr<TaskCondition> MakeCondition(TaskType type) {
         case TaskType::Shop: return std::make_unique<TaskConditionOpenShop>();
         case TaskType::Plant: return std::make_unique<TaskConditionPlantFlower>();
         case TaskType::ClickButton: return std::make_unique<TaskConditionClickButton>();
+        case TaskType::MoveOnPental: return std::make_unique<TaskConditionMoveOnPental>();
+        case TaskType::CompletePetal: return std::make_unique<TaskConditionCompletePetal>();
+        case TaskType::ShowSpider: return std::make_unique<TaskConditionShowSpider>();
+        case TaskType::AttackSpider: return std::make_unique<TaskConditionAttackSpider>();
+        case TaskType::SpiderDropWater: return std::make_unique<TaskConditionSpiderDropWater>();
         case TaskType::IsSleepyFlower: return std::make_unique<TaskConditionIsSleepFlower>();
         case TaskType::WinMiniGame: return std::make_unique<TaskConditionEndMiniGame>();
         case TaskType::ActionWithFlower: return std::make_unique<TaskConditionActionWithFlower>();

@@ -1,0 +1,116 @@
+#include "minigames/ants/AntController.h"
+#include "minigames/ants/AntFlowerUI.h"
+#include "minigames/ants/AntSpider.h"
+#include "minigames/ants/AntWeightUI.h"
+#include "progression/tutorial/TutorialController.h"
+#include "tests/play/MiniGameTest.h"
+
+using Doing = AntSpider::SpiderState;
+
+namespace {
+
+class AntTest : public MiniGameTest {
+protected:
+    void StartKnowingTheGame() {
+        Store("TutorialSettings/AntMiniGame", "-1");
+        StartInRoom();
+    }
+    static AntController& Ants() { return *Get<AntController>(); }
+    static AntSpider& Spider() { return *Get<AntSpider>(); }
+    static int Need(const AntPetalUI& petal) { return Ants().CorrectWeight() - petal.AntPental().AllWeight(); }
+
+    /// The heaviest waiting drop that the petal can still take.
+    static Ref<AntWeightUI> DropFor(const AntPetalUI& petal) {
+        Ref<AntWeightUI> best;
+        for (const Ref<AntWeightUI>& drop : Ants().CurrentDrops()) {
+            if (!drop->Object().GetInParents<AntBackContainer>() || drop->Weight() > Need(petal)) continue;
+            if (!best || drop->Weight() > best->Weight()) best = drop;
+        }
+        return best;
+    }
+    void Carry(const AntWeightUI& drop, const AntPetalUI& petal) {
+        Drag(OnScreen(drop.Object()), OnScreen(*petal.ListPoint()[2].point), 4);
+    }
+    void SolveRound() {
+        const int round = Ants().CurrentRound();
+        for (const Ref<AntPetalUI>& petal : std::vector(Ants().CurrentPetals())) {
+            for (int moves = 0; Need(*petal) > 0; ++moves) {
+                ASSERT_TRUE(DropFor(*petal) && moves < 5) << "round " << round << " lacks " << Need(*petal);
+                Carry(*DropFor(*petal), *petal);
+                while (RunUntil([] { return CanTap("TutorialNext"); }, 0.1)) WaitAndTap("TutorialNext");
+            }
+        }
+        ASSERT_EQ(Ants().CurrentRound(), round + 1);
+    }
+    void Win() {
+        while (!Ants().CurrentPetals().empty()) {
+            while (RunUntil([] { return CanTap("TutorialNext"); }, 0.1)) WaitAndTap("TutorialNext");
+            ASSERT_NO_FATAL_FAILURE(SolveRound());
+            Run(4);
+        }
+        ASSERT_TRUE(RunUntil([] { return Result() == TypeEndGame::Win; }));
+    }
+};
+
+}  // namespace
+
+TEST_F(AntTest, EveryRoundOfEveryDifficultyCanBeSolvedAndReplaysMakeNoNewObjects) {
+    StartKnowingTheGame();
+    for (const TypeComplexity difficulty : DIFFICULTIES) {
+        Begin(TypeMiniGame::Ant, difficulty);
+        for (int replay = 0; replay < 8; ++replay) {
+            ASSERT_NO_FATAL_FAILURE(Win());
+            AnswerResult(replay < 7 ? "GameRestart" : "GameExit");
+        }
+    }
+    // At most the five stations and three rounds of drops that are out at once, and the pools' examples.
+    EXPECT_LE(Find("MiniGames")->GetAllInChildren<AntFlowerUI>().size(), 5u + 1);
+    EXPECT_LE(Find("MiniGames")->GetAllInChildren<AntWeightUI>().size(), 30u + 1);
+}
+
+TEST_F(AntTest, ANewcomerIsShownTheWayAndCanWin) {
+    StartInRoom();
+    Begin(TypeMiniGame::Ant);
+    EXPECT_TRUE(TutorialController::IsActiveTutorial());
+    Win();
+    EXPECT_FALSE(TutorialController::IsActiveTutorial());
+}
+
+TEST_F(AntTest, TheSpiderStealsADropUnlessItIsTappedAndTheDropAlwaysComesBack) {
+    StartKnowingTheGame();
+    Begin(TypeMiniGame::Ant, TypeComplexity::Hard);
+    Tap(OnScreen(*Find("Web/Spider")));
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::Move; })) << "a tap does not stop its slide";
+    const AntPetalUI& petal = *Ants().CurrentPetals()[0];
+    const Ref<AntWeightUI> drop = DropFor(petal);
+    const int need = Need(petal);
+    Drag(OnScreen(drop->Object()), {270, 950});
+    EXPECT_TRUE(drop->Object().GetInParents<AntBackContainer>()) << "let go over nothing, it returns";
+
+    Carry(*drop, petal);
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::MoveForward; }, 15));
+    Tap("Spider");
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::Move; }));
+    EXPECT_EQ(Need(petal), need - drop->Weight());
+
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::Damage; }, 25));
+    EXPECT_EQ(Need(petal), need);
+    Run(1);
+    Carry(*drop, petal);
+    EXPECT_EQ(Need(petal), need) << "a falling drop cannot be grabbed";
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::Move; }));
+    SolveRound();
+}
+
+TEST_F(AntTest, AGameLeftDuringItsEndingReportsNothing) {
+    StartKnowingTheGame();
+    Begin(TypeMiniGame::Ant);
+    while (!Ants().CurrentPetals().empty()) {
+        ASSERT_NO_FATAL_FAILURE(SolveRound());
+        Run(3.8);
+    }
+    ASSERT_EQ(Result(), TypeEndGame::None);
+    Back();
+    Run(5);
+    EXPECT_TRUE(IsInMenu());
+}
