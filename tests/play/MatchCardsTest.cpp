@@ -114,6 +114,7 @@ TEST_F(LauncherTest, TheCarouselGoesRoundBothWaysAndIgnoresAPressWhileItSlides) 
 }
 
 TEST_F(LauncherTest, EveryGameCanBeLeftAtAnyMomentReportsNothingAndLeaksNothing) {
+    Store("TutorialSettings/AntMiniGame", "-1");  // the back key rests while a tutorial speaks
     StartInRoom();
     int ends = 0;
     MiniGameController::OnEndGame.Add(&ShownFlower(), [&] { ++ends; });
