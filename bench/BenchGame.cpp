@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "core/clock/TimerSystem.h"
+#include "economy/catalogue/ItemTypes.h"
+#include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/market/MarketController.h"
 #include "flower/FlowerController.h"
@@ -63,6 +65,13 @@ BenchGame::BenchGame(const std::filesystem::path& dataFolder, Timing timing, Sim
     RunFrames(6 * FRAMES_PER_STEP);
     BackToRoom();
     _frameTimes.clear();
+}
+
+void BenchGame::OwnEveryLook() {
+    for (const Ref<Item>& item : ProductConfig::Instance().GetActualProductList()) {
+        // A completed set would put its window in the way.
+        if (item.As<ItemLook>() && !item->ProductDisableSprite()) InventoryController::instance->AddItem(*item);
+    }
 }
 
 bool BenchGame::CanTap(const std::string& control) {

@@ -28,6 +28,8 @@ public:
     explicit BenchGame(const std::filesystem::path& dataFolder, Timing timing = Timing::Listed,
                        SimulatedDevice::Options options = {});
 
+    static void OwnEveryLook();
+
     static bool CanTap(const std::string& control);
     /// Taps, and lets half a second pass.
     void Tap(const std::string& control);

@@ -67,6 +67,7 @@ void GameFrames(benchmark::State& state, TypeMiniGame kind) {
 /// The driver's commands that open and draw every window and game.
 std::string Tour(const std::filesystem::path& dataFolder) {
     BenchGame play(dataFolder, BenchGame::Timing::Listed, {.now = BUSIEST_DAY});
+    BenchGame::OwnEveryLook();
     std::string commands = "run 6\nkey back\nrun 1\nkey back\nrun 1\n";
     const auto visit = [&](std::initializer_list<const char*> controls) {
         for (const char* control : controls) commands += fmt::format("tap {}\nrun 1\nshot screen.png\n", control);
@@ -75,6 +76,8 @@ std::string Tour(const std::filesystem::path& dataFolder) {
     visit({"SettingsButton", "Close", "BankButton", "Close", "HelpButton", "Close"});
     visit({"ShopButton", "FlowersTab", "SpecialTab", "DecorationTab", "Close"});
     visit({"DayButton", "GiftTab", "Close", "WheelButton", "Close"});
+    visit({"WardrobeButton", "BackDecorationTab", "PotDecarationTab", "BackGroundTab", "PotTab", "HatTab", "MouthTab",
+           "NeckTab", "BodyTab", "StyleTab", "CloseWardrobe"});
     visit({"GamesButton", "Hard"});
     for (const TypeMiniGame kind : MiniGameController::instance->currentActivateMiniGame) {
         // Begun once beforehand, so that no tutorial stands in the way.
@@ -83,7 +86,7 @@ std::string Tour(const std::filesystem::path& dataFolder) {
         commands += "tap GamePlay\nrun 8\nshot screen.png\nkey back\nrun 1\n";
         visit({"GameNext"});
     }
-    visit({"Close"});
+    visit({"Close", "SnowmenButton"});
     return commands;
 }
 
@@ -153,6 +156,7 @@ BENCHMARK_CAPTURE(GameFrames, Runner, TypeMiniGame::Runner)->Apply(Once);
 BENCHMARK_CAPTURE(GameFrames, WhackAMole, TypeMiniGame::WhackAMole)->Apply(Once);
 BENCHMARK_CAPTURE(GameFrames, Snail, TypeMiniGame::Snail)->Apply(Once);
 BENCHMARK_CAPTURE(GameFrames, Sapper, TypeMiniGame::Sapper)->Apply(Once);
+BENCHMARK_CAPTURE(GameFrames, Ant, TypeMiniGame::Ant)->Apply(Once);
 BENCHMARK_CAPTURE(GameFrames, SnowmenDress, TypeMiniGame::SnowmenDress)->Apply(Once);
 BENCHMARK(MemoryAfterEverything)->Apply(Once);
 BENCHMARK(DayWithTheGameOpen)->Apply(Once);

@@ -117,6 +117,12 @@ protected:
         }
     }
 
+    void BuyAndWearAHat() {
+        Buy("Decoration", "DaisyHat");
+        for (const char* control : {"WardrobeButton", "HatTab", "InventoryLookItemDaisyHat"}) WaitAndTap(control);
+        BackToRoom();
+    }
+
     void TakeGiftAndSpin() {
         if (CanTap("GiftButton")) {
             WaitAndTap("GiftButton");
@@ -161,7 +167,7 @@ protected:
         const double arrival = Time::Elapsed();
         CareForAll();
         TakeGiftAndSpin();
-        if (hour == VISIT_HOURS[1]) PlayCards();
+        if (hour == VISIT_HOURS[1] && Clock::LocalNow().day % 2 == 0) PlayCards();
         ClaimQuests();
         EXPECT_LT(Time::Elapsed() - arrival, 5 * 60) << "a visit takes a few minutes";
     }
@@ -198,6 +204,7 @@ TEST_F(MonthTest, ThirtyDaysFromTheFirstLaunchAndAReturnAfterThirtyMore) {
             for (const Ref<FlowerObject>& flower : Flowers()) ASSERT_GE(flower->PercentHappyness(), 70);
         }
         if (bloomDay == 0 && Flowers()[0]->SizeFlowe() == SizeFlower::Big) bloomDay = day;
+        if (day == 2) BuyAndWearAHat();
         if (secondFlowerDay == 0 && CanAfford("Rose")) {
             Buy("Flowers", "Rose");
             secondFlowerDay = day;
@@ -206,6 +213,7 @@ TEST_F(MonthTest, ThirtyDaysFromTheFirstLaunchAndAReturnAfterThirtyMore) {
     EXPECT_NEAR(bloomDay, 7, 1);
     EXPECT_THAT(secondFlowerDay, testing::AllOf(testing::Ge(3), testing::Le(bloomDay)));
     EXPECT_EQ(OwnedFlowerAt(1).SizeFlowe(), SizeFlower::Big);
+    EXPECT_EQ(OwnedFlowerAt(0).Worn(LooksType::Hat)->Id(), "DaisyHat");
     EXPECT_EQ(met.size(), 11u) << "every need came up and was met";
     EXPECT_GE(gifts, 22) << "a gift takes a full day, so some come a visit late";
     EXPECT_GE(spins, 30);

@@ -15,6 +15,8 @@ constexpr float OVERSAMPLING = 1.5f;
 constexpr float MAX_OVERSAMPLED_PIXELS = 512 * 512;
 /// How far a texture is stretched before a larger one is made: enough for a tween's overshoot.
 constexpr float MAX_STRETCH = 1.2f;
+/// Windowfuls of pixels worth keeping: the room and the last few pages or games.
+constexpr std::size_t MAX_WINDOWS = 24;
 
 float Resolution(int step) {
     return std::exp2(static_cast<float>(step) / OCTAVE);
@@ -46,6 +48,7 @@ Vec2 Stretch(const DrawList& list, const DrawList::Command& command) {
 TextureCache::Texture* TextureCache::Find(const DrawList& list, const DrawList::Command& command, float zoom) {
     if (!command.picture && !command.glyph.glyph) return nullptr;
 
+    _windowBytes = static_cast<std::size_t>(list.Size().x * zoom * list.Size().y * zoom) * sizeof(Pixel);
     const Vec2 size = SourceSize(command);
     float natural = Screen::Scale(list.Size()) * zoom * (command.picture ? 1 : command.glyph.size);
     float shown = command.detail * zoom;
@@ -92,7 +95,7 @@ TextureCache::Texture& TextureCache::AtStep(const DrawList::Command& command, in
 }
 
 void TextureCache::EndFrame() {
-    while (_bytes > _budget) {
+    while (_bytes > std::min(_budget, MAX_WINDOWS * _windowBytes)) {
         const long oldest = std::ranges::min_element(_entries, {}, [](const auto& item) {
                                 return item.second.lastFrame;
                             })->second.lastFrame;

@@ -21,7 +21,7 @@ public:
         std::shared_ptr<SDL_Texture> uploaded;
     };
 
-    /// `budget` is in bytes. Only a single frame that needs more ever exceeds it.
+    /// `budget` is in bytes. Only a single frame that needs more ever exceeds it, and a small window gets less.
     explicit TextureCache(std::size_t budget = DEFAULT_BUDGET) : _budget(budget) {}
 
     /// The texture for a command, valid until `EndFrame`; null for plain colour. `zoom` is the target's pixels per
@@ -49,6 +49,7 @@ private:
 
     std::map<Key, Entry> _entries;
     std::size_t _budget;
+    std::size_t _windowBytes = 0;
     std::size_t _bytes = 0;
     long _frame = 0;
     int _rasterizations = 0;
