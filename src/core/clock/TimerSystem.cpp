@@ -44,7 +44,8 @@ void TimerSystem::OnStart() {
 }
 
 std::vector<RefillingCounter*> TimerSystem::RunningCounters() {
-    return {&energy, &snowmenEnergy};
+    if (!EventController::IsActive(EventController::HALLOWEEN)) return {&energy, &snowmenEnergy};
+    return {&energy, &snowmenEnergy, &beetleTimer, &crabTimer};
 }
 
 void TimerSystem::StartCounting() {
@@ -152,6 +153,8 @@ void TimerSystem::Save() {
     stopWatch.Save();
     energy.Save();
     snowmenEnergy.Save();
+    beetleTimer.Save();
+    crabTimer.Save();
     SaveOthers();
 }
 
@@ -162,6 +165,8 @@ void TimerSystem::SaveOnLeaving() {
     stopWatch.Destroy();
     energy.Destroy();
     snowmenEnergy.Destroy();
+    beetleTimer.Destroy();
+    crabTimer.Destroy();
     SaveOthers();
 }
 

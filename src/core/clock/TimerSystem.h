@@ -7,6 +7,7 @@
 #include "core/clock/Energy.h"
 #include "core/clock/LastOpenApplication.h"
 #include "core/clock/StopWatch.h"
+#include "events/crabs/CrabCounters.h"
 #include "platform/scene/Component.h"
 
 class CheaterPanel;
@@ -34,6 +35,8 @@ public:
     StopWatch stopWatch;
     Energy energy{"ENERGY_SAVE_KEY"};
     Energy snowmenEnergy{"snowmenevent2020"};
+    BeetleCounter beetleTimer;
+    CrabTimer crabTimer;
     Ref<CheaterPanel> cheaterPanel;
 
     void Describe(Fields& fields) override;
@@ -55,6 +58,9 @@ public:
     void Save();
     /// Saves, unless this was asked within the last three minutes of play.
     void TrySave();
+    /// Saves everything now. A counter that has paid out must be saved this way, with the clock's stamp: by itself, it
+    /// would be refilled after a crash for time that it has already had.
+    void Save();
 
 private:
     static constexpr float TIME_FOR_SAVE_PREFS = 180;

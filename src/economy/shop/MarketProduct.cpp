@@ -5,6 +5,7 @@
 #include "economy/inventory/InventoryController.h"
 #include "economy/market/MarketController.h"
 #include "economy/wallet/MoneyController.h"
+#include "events/crabs/BeetleController.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Image.h"
@@ -56,6 +57,7 @@ void MarketProduct::Describe(Fields& fields) {
     fields.Required("new", _new);
     fields.Required("owned", _owned);
     fields.Required("multiTag", _multiTag);
+    fields.Required("beetleInfo", _beetleInfo);
     fields.Action("ClickButton", &MarketProduct::ClickButton);
 }
 
@@ -85,6 +87,7 @@ void MarketProduct::SetButtonByProduct(Ref<Item> product) {
     _sound->SetActive(hasBadge(ItemIcons::Sound));
     _water->SetActive(hasBadge(ItemIcons::WaterPot));
 
+    _beetleInfo->nameBeetle = product->Id();
     _multiTag->ClearTags();
     _multiTag->AddTag(CellTag(*product));
     UpdateButton();

@@ -6,6 +6,7 @@
 #include "economy/wallet/MoneyType.h"
 #include "platform/scene/Component.h"
 
+class BeetleInfo;
 class Button;
 class Image;
 class Item;
@@ -50,6 +51,7 @@ private:
     Ref<SceneObject> _new;
     Ref<SceneObject> _owned;
     Ref<MultiTag> _multiTag;
+    Ref<BeetleInfo> _beetleInfo;
 
     Ref<Item> _refOnProduct;
 };

@@ -1,0 +1,46 @@
+#include "economy/inventory/InventoryUI.h"
+
+#include "economy/catalogue/ProductConfig.h"
+#include "economy/inventory/InventoryController.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "ui/pools/MiniPoolMono.h"
+
+REGISTER_COMPONENT(InventoryItemUI);
+REGISTER_COMPONENT(InventoryUI);
+
+void InventoryItemUI::Describe(Fields& fields) {
+    fields.Required("imageProduct", _imageProduct);
+    fields.Required("count", _count);
+    fields.Action("Click", &InventoryItemUI::Click);
+}
+
+void InventoryItemUI::Init(Ref<::Item> item) {
+    _item = item;
+    Object().SetName(item->Id() + "Cell");
+    _imageProduct->SetSprite(item->ProductSprite());
+    const InventoryItem* record = InventoryController::instance->FindItem(item->Id());
+    _count->SetText(std::to_string(record ? record->count : 0));
+    _count->Object().SetActive(static_cast<bool>(item.As<ItemConsumable>()));
+}
+
+void InventoryUI::Describe(Fields& fields) {
+    fields.Required("miniPool", _miniPool);
+}
+
+void InventoryUI::ShowItems(const std::vector<std::string>& ids) {
+    _listItemObserved.insert(_listItemObserved.end(), ids.begin(), ids.end());
+    UpdateItems();
+    InventoryController::OnAddItem.RemoveAll(this);
+    InventoryController::OnAddItem.Add(this, &InventoryUI::UpdateItems);
+}
+
+void InventoryUI::UpdateItems() {
+    _miniPool->ReturnList(std::exchange(_listLooks, {}));
+    for (const std::string& id : _listItemObserved) {
+        const Ref<InventoryItemUI> cell = _listLooks.emplace_back(_miniPool->Get<InventoryItemUI>());
+        cell->Object().SetAsLastSibling();
+        cell->Object().SetActive(true);
+        cell->Init(ProductConfig::Instance().GetProduct(id));
+    }
+}
