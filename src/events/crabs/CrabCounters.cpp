@@ -24,7 +24,7 @@ CrabTimer::CrabTimer() : RefillingCounter(0, MOST_CRABS, SECONDS_PER_CRAB) {}
 
 void CrabTimer::SetCalculateTime(bool value) {
     _calculateTime = value;
-    Log::Error("Equip Value " + Record::ToText(value));
+    Log::Error("Equip Value {}", Record::ToText(value));
 }
 
 void CrabTimer::Load() {

@@ -28,7 +28,7 @@ constexpr const char* SEPARATOR_SAVE_DATA = "^";
 constexpr const char* SEPARATOR_MUSHROOM_DATA = "!";
 
 void Trace(std::initializer_list<const char*> steps) {
-    for (const char* step : steps) Log::Error(step);
+    for (const char* step : steps) Log::Error("{}", step);
 }
 
 }  // namespace
