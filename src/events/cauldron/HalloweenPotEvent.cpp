@@ -13,6 +13,7 @@
 #include "events/cauldron/HalloweenPotDropUI.h"
 #include "events/forest/HalloweenWoodUI.h"
 #include "flower/speech/FlowerChatUI.h"
+#include "progression/tutorial/TutorialController.h"
 #include "ui/EscapeController.h"
 #include "ui/pools/MiniPoolMono.h"
 #include "ui/sound/SoundsButton.h"
@@ -20,7 +21,14 @@
 #include "ui/windows/HideMainInterface.h"
 
 REGISTER_COMPONENT(HalloweenGiveReward);
+REGISTER_COMPONENT(HalloweenStartTutorial);
 REGISTER_COMPONENT(HalloweenPotEvent);
+
+namespace {
+
+constexpr const char* TUTORIAL = "HalloweenTutorial";
+
+}  // namespace
 
 void HalloweenGiveRewardForLoves::Describe(Fields& fields) {
     fields.Required("rewardInfo", _rewardInfo);
@@ -45,6 +53,14 @@ void HalloweenGiveRewardForLoves::ActivateNeed(BaseCooldownObject*) {
 void HalloweenGiveReward::Describe(Fields& fields) {
     fields.Required("rewardInfo", _rewardInfo);
     fields.Action("GiveReward", &HalloweenGiveReward::GiveReward);
+}
+
+void HalloweenStartTutorial::Describe(Fields& fields) {
+    fields.Action("ActivateTutorial", &HalloweenStartTutorial::ActivateTutorial);
+}
+
+void HalloweenStartTutorial::ActivateTutorial() {
+    TutorialController::instance->ActivateTutorial(TUTORIAL, false, false);
 }
 
 void HalloweenPotEvent::Describe(Fields& fields) {
@@ -95,6 +111,7 @@ void HalloweenPotEvent::Show() {
     ListenToBackKey();
     // The warning line may have been written in another language.
     ClearRecipe();
+    TutorialController::instance->ActivateTutorial(TUTORIAL, false, true);
     _loopBubbleSound = StartRoutine(LoopBubbleSound());
 }
 

@@ -38,6 +38,13 @@ private:
     RewardInfo _rewardInfo;
 };
 
+/// Replays the tour of the cauldron from its first step.
+class HalloweenStartTutorial : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void ActivateTutorial();
+};
+
 /// The cauldron screen, where mushrooms are brewed into prizes. It cannot be left while the pot is cooking.
 class HalloweenPotEvent : public Component {
 public:

@@ -1,0 +1,115 @@
+#include <set>
+
+#include "core/clock/TimerSystem.h"
+#include "economy/wallet/MoneyController.h"
+#include "events/crabs/BeetleController.h"
+#include "platform/device/Json.h"
+#include "tests/play/HalloweenTest.h"
+
+using testing::SizeIs;
+
+namespace {
+
+constexpr double HALF_HOUR = 1800;
+
+class CrabsTest : public HalloweenTest {
+protected:
+    static int Crabs() { return Money(MoneyType::Crab2022); }
+
+    /// Prepares a save in which this is the only crab.
+    void HideOne(BeetleType type, const std::string& name) {
+        Store(BeetleCounter::BEETLE_SAVE_KEY, "10**1**1800");
+        Store(BeetleController::SAVE_BEETLE,
+              fmt::format(R"({{"infoSave":[{{"type":{},"name":"{}"}}]}})", static_cast<int>(type), name));
+    }
+    /// The different names of the places that the save lists.
+    std::set<std::string> SavedPlaces() const {
+        const Json record = Json::Parse(Stored(BeetleController::SAVE_BEETLE).value()).value();
+        std::set<std::string> names;
+        for (const Json& place : record["infoSave"].Items()) names.insert(place["name"].AsString().value());
+        return names;
+    }
+};
+
+struct Place {
+    BeetleType type;
+    std::string name;
+    std::vector<std::string> way;
+};
+
+class CrabPlaceTest : public CrabsTest, public testing::WithParamInterface<Place> {};
+
+TEST_P(CrabPlaceTest, ACrabPaysOnceEvenAcrossACrashAndAnotherComes) {
+    HideOne(GetParam().type, GetParam().name);
+    StartInRoom();
+    for (const std::string& control : GetParam().way) WaitAndTap(control);
+    WaitAndTap("HiddenCrab");
+    EXPECT_FALSE(CanTap("HiddenCrab"));
+
+    Crash();
+    EXPECT_EQ(Crabs(), 1);
+    Quit();
+    EXPECT_THAT(SavedPlaces(), SizeIs(0));
+    ReturnAfter(HALF_HOUR);
+    Quit();
+    EXPECT_THAT(SavedPlaces(), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CrabPlaceTest,
+    testing::Values(Place{BeetleType::Shop, "ShopTitle", {"ShopButton"}}, Place{BeetleType::Shop, "ShopCorner", {"ShopButton"}},
+                    Place{BeetleType::Product, "Soil", {"ShopButton"}}, Place{BeetleType::Bank, "BankTitle", {"BankButton"}},
+                    Place{BeetleType::Bank, "BankAwning", {"BankButton"}},
+                    Place{BeetleType::Transaction, "Exchange", {"ExchangeButton"}},
+                    Place{BeetleType::Reference, "ShopRules", {"ShopButton", "RulesButton"}}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(CrabsTest, ADamagedHuntStartsAfreshWithTenCrabs) {
+    StoreGarden({.money = {{MoneyType::Crab2022, 5}}});
+    for (const char* record : {"", "{", R"({"infoSave":7})", R"({"infoSave":[{"type":99,"name":"Nowhere"}]})"}) {
+        Store(BeetleController::SAVE_BEETLE, record);
+        Store(BeetleCounter::BEETLE_SAVE_KEY, "ten**");
+        LaunchToRoom();
+        EXPECT_EQ(Crabs(), 5);
+        Quit();
+        EXPECT_THAT(SavedPlaces(), testing::AllOf(SizeIs(10), testing::Not(testing::Contains("Nowhere")))) << record;
+    }
+}
+
+TEST_F(CrabsTest, TheCounterIsShownAndRefillsWhileAway) {
+    Store(BeetleCounter::BEETLE_SAVE_KEY, "10**5**1000");
+    StartInRoom();
+    ReturnAfter(5000);
+    WaitAndTap("HalloweenEventButton");
+    Run(1);
+    EXPECT_TRUE(Sees("8/10"));
+    EXPECT_NEAR(TimerSystem::instance->beetleTimer.CurrenTimer(), 1390, 10);
+    Press(Key::V);
+    Quit();
+    EXPECT_THAT(SavedPlaces(), SizeIs(9));
+}
+
+TEST_F(CrabsTest, AReusedShopCellPaysForTheProductThatItShowsNow) {
+    Store(BeetleController::SAVE_BEETLE, R"({"infoSave":[{"type":2,"name":"Fertilizer"},{"type":2,"name":"CrabTrap"}]})");
+    Store(BeetleCounter::BEETLE_SAVE_KEY, "10**2**1800");
+    StartInRoom();
+    for (const char* control : {"ShopButton", "SpecialTab", "HiddenCrab"}) WaitAndTap(control);
+    EXPECT_THAT(SavedPlaces(), testing::ElementsAre("Fertilizer"));
+}
+
+TEST_F(CrabsTest, CrabsLeaveWithHalloween) {
+    options.now = "2027-11-10T23:50:00";
+    HideOne(BeetleType::Shop, "ShopTitle");
+    StartInRoom();
+    WaitAndTap("ShopButton");
+    ASSERT_TRUE(RunUntil([] { return CanTap("HiddenCrab"); }));
+    MoveClock(HALF_HOUR);
+    Run(1.2);
+    EXPECT_FALSE(CanTap("HiddenCrab"));
+    ReturnAfter();
+    WaitAndTap("ShopButton");
+    Run(1);
+    EXPECT_FALSE(CanTap("HiddenCrab"));
+}
+
+}  // namespace
