@@ -77,7 +77,7 @@ TEST_F(CauldronTest, ThePotMustHoldExactlyTheChosenKinds) {
     }
     Choose("ToadstoolCap");
     EXPECT_THAT(TextsIn("Floating"), ElementsAre("?", "?", "?"));
-    EXPECT_THAT(TextsIn("Needs"), ElementsAre("5", "2"));
+    EXPECT_THAT(TextsIn("Cauldron/Needs"), ElementsAre("5", "2"));
     EXPECT_FALSE(CanTap("CookButton"));
 
     WaitAndTap("MushroomGame");
@@ -110,7 +110,7 @@ TEST_F(CauldronTest, CookingCannotBeLeftAndKeepsTheBackKeyWorking) {
     EXPECT_FALSE(CanTap("Close") || CanTap("ForestButton"));
     WaitAndTap("MessageOk");
     Back();
-    EXPECT_TRUE(CanTap("WaterButton"));
+    EXPECT_TRUE(CanTap("ShopButton"));
     EXPECT_TRUE(IsShown("GoldPlace"));
 }
 
@@ -132,6 +132,15 @@ TEST_F(CauldronTest, TheBookOffersWhatIsCoveredAndKeepsItsChoiceAcrossPages) {
     Back();
     WaitAndTap("MushroomDayCell");
     EXPECT_TRUE(CanTap("CookButton"));
+
+    for (int opening = 0; opening < 6; ++opening) {
+        WaitAndTap("BookButton");
+        Run(0.5);
+        for (const auto& view : Find("RecipeBook/Lines")->GetAllInChildren<HalloweenPotItemUI>()) {
+            EXPECT_NEAR(view->Object().LocalPosition().y, 0, 0.1) << "a pooled picture stands outside its line";
+        }
+        Back();
+    }
 }
 
 TEST_F(CauldronTest, TheForestFollowsTheHalfOfTheDayAndGrowsBackAtMidnight) {
@@ -169,6 +178,7 @@ TEST_F(CauldronTest, MushroomsFromBeforeTheFirstCauldronAreThrownOutOnce) {
     Store("KEY_REMOVE_SHROOM", "0");
     StartInRoom({.items = {{"MushroomDay", 7}, {"Soil", 1}}});
     Get<HalloweenPotEvent>()->Change();
+    RunFrames();
     Crash();
     EXPECT_EQ(CountOf("MushroomDay"), 10);
     EXPECT_EQ(CountOf("Soil"), 1);
@@ -176,7 +186,8 @@ TEST_F(CauldronTest, MushroomsFromBeforeTheFirstCauldronAreThrownOutOnce) {
 
 TEST_F(CauldronTest, CarePaysAMushroomOnlyDuringHalloween) {
     options.now = "2027-11-10T23:00:00";
-    StartInRoom({.flowers = {{.due = {FlowerCareType::Water, FlowerCareType::Fertilizer}}}, .items = {{"Fertilizer", 1}}});
+    StartInRoom(
+        {.flowers = {{.due = {FlowerCareType::Water, FlowerCareType::Fertilizer}}}, .items = {{"Fertilizer", 1}}});
     WaitAndTap("WaterButton");
     EXPECT_EQ(CountOf("MushroomCare"), 1);
     EXPECT_TRUE(IsShown("CareMushrooms/Reward(Clone)"));
@@ -208,8 +219,8 @@ class CauldronTextTest : public CauldronTest, public testing::WithParamInterface
 TEST_P(CauldronTextTest, EveryTextFits) {
     options.language = GetParam();
     StartInRoom({.items = {{"MushroomDay", 2}, {"Sunbeam", 1}}});
-    for (const char* control : {"HalloweenEventButton", "Close", "CauldronButton", "BookButton", "SunbeamRecipe", "GuideTab",
-                                "Close", "MushroomDayCell", "ForestButton"}) {
+    for (const char* control : {"HalloweenEventButton", "Close", "CauldronButton", "BookButton", "SunbeamRecipe",
+                                "GuideTab", "Close", "MushroomDayCell", "ForestButton"}) {
         WaitAndTap(control);
         Run(0.5);
         EXPECT_THAT(Misfits(), IsEmpty()) << control;

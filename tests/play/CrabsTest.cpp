@@ -55,14 +55,16 @@ TEST_P(CrabPlaceTest, ACrabPaysOnceEvenAcrossACrashAndAnotherComes) {
     EXPECT_THAT(SavedPlaces(), SizeIs(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, CrabPlaceTest,
-    testing::Values(Place{BeetleType::Shop, "ShopTitle", {"ShopButton"}}, Place{BeetleType::Shop, "ShopCorner", {"ShopButton"}},
-                    Place{BeetleType::Product, "Soil", {"ShopButton"}}, Place{BeetleType::Bank, "BankTitle", {"BankButton"}},
-                    Place{BeetleType::Bank, "BankAwning", {"BankButton"}},
-                    Place{BeetleType::Transaction, "Exchange", {"ExchangeButton"}},
-                    Place{BeetleType::Reference, "ShopRules", {"ShopButton", "RulesButton"}}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, CrabPlaceTest,
+                         testing::Values(Place{BeetleType::Shop, "ShopTitle", {"ShopButton"}},
+                                         Place{BeetleType::Shop, "ShopCorner", {"ShopButton"}},
+                                         Place{BeetleType::Product, "Soil", {"ShopButton"}},
+                                         Place{BeetleType::Bank, "BankTitle", {"BankButton"}},
+                                         Place{BeetleType::Bank, "BankAwning", {"BankButton"}},
+                                         Place{BeetleType::Wheel, "Wheel", {"WheelButton"}},
+                                         Place{BeetleType::Transaction, "Exchange", {"ExchangeButton"}},
+                                         Place{BeetleType::Reference, "ShopRules", {"ShopButton", "RulesButton"}}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(CrabsTest, ADamagedHuntStartsAfreshWithTenCrabs) {
     StoreGarden({.money = {{MoneyType::Crab2022, 5}}});
@@ -90,7 +92,8 @@ TEST_F(CrabsTest, TheCounterIsShownAndRefillsWhileAway) {
 }
 
 TEST_F(CrabsTest, AReusedShopCellPaysForTheProductThatItShowsNow) {
-    Store(BeetleController::SAVE_BEETLE, R"({"infoSave":[{"type":2,"name":"Fertilizer"},{"type":2,"name":"CrabTrap"}]})");
+    Store(BeetleController::SAVE_BEETLE,
+          R"({"infoSave":[{"type":2,"name":"Fertilizer"},{"type":2,"name":"CrabTrap"}]})");
     Store(BeetleCounter::BEETLE_SAVE_KEY, "10**2**1800");
     StartInRoom();
     for (const char* control : {"ShopButton", "SpecialTab", "HiddenCrab"}) WaitAndTap(control);

@@ -58,9 +58,6 @@ public:
     void Save();
     /// Saves, unless this was asked within the last three minutes of play.
     void TrySave();
-    /// Saves everything now. A counter that has paid out must be saved this way, with the clock's stamp: by itself, it
-    /// would be refilled after a crash for time that it has already had.
-    void Save();
 
 private:
     static constexpr float TIME_FOR_SAVE_PREFS = 180;

@@ -36,11 +36,7 @@ void InventoryUI::ShowItems(const std::vector<std::string>& ids) {
 }
 
 void InventoryUI::UpdateItems() {
-    _miniPool->ReturnList(std::exchange(_listLooks, {}));
-    for (const std::string& id : _listItemObserved) {
-        const Ref<InventoryItemUI> cell = _listLooks.emplace_back(_miniPool->Get<InventoryItemUI>());
-        cell->Object().SetAsLastSibling();
-        cell->Object().SetActive(true);
-        cell->Init(ProductConfig::Instance().GetProduct(id));
-    }
+    _miniPool->Refill(_listLooks, _listItemObserved.size(), [this](InventoryItemUI& cell, std::size_t index) {
+        cell.Init(ProductConfig::Instance().GetProduct(_listItemObserved[index]));
+    });
 }

@@ -37,6 +37,8 @@ protected:
 
 private:
     void OnEnable() override { StartFitting(*this); }
+    /// Pooled children may leave and come back, displaced, while the object is hidden.
+    void OnDisable() override { _placedIn.reset(); }
     bool Refit() override;
     bool IsAtRest();
     std::vector<Item> CollectItems() const;
