@@ -50,7 +50,8 @@ run_tests() {
     for ((shard = 0; shard < shards; shard++)); do
         wait "${jobs[shard]}" || { failed=1; cat "$logs/$shard"; }
     done
-    awk '/^\[  PASSED  \]/ { passed += $4 } END { print passed + 0, "tests passed." }' "$logs"/*
+    awk '/^\[  PASSED  \]/ { passed += $4 } /^\[  FAILED  \].* ms\)$/ { failed++ }
+        END { print passed + 0, "passed,", failed + 0, "failed" }' "$logs"/*
     rm -r "$logs"
     return $failed
 }
