@@ -1,5 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "economy/catalogue/ProductConfig.h"
+#include "economy/market/MarketController.h"
 #include "economy/wallet/MoneyController.h"
 #include "events/Decor.h"
 #include "events/EventController.h"
@@ -142,6 +143,22 @@ TEST_F(SeasonsTest, ThePopUpLeavesANewPlayerAloneUntilTheTutorialAndTheNewsAreOv
     EXPECT_FALSE(IsShown("WinterNews/Window")) << "the release's news come first";
     WaitAndTap("WhatNewOk");
     EXPECT_TRUE(RunUntil([] { return CanTap("EventShop"); }));
+}
+
+TEST_F(SeasonsTest, KeepsakesCanBeWornAllYear) {
+    const std::vector<std::string> keepsakes{"SnowGlobe", "TeddyBear", "GoldenHarp", "Sandcastle", "SpookyLantern"};
+    StartInRoom();
+    for (const std::string& id : keepsakes) {
+        MarketController::Grant(id);
+        WaitAndTap("WardrobeButton");
+        Run(1);
+        WaitAndTap("PotDecarationTab");
+        WaitAndTap("InventoryLookItem" + id);
+        WaitAndTap("PlaceLeftPot");
+        Run(1);
+        Back();
+        EXPECT_TRUE(IsShown(id + "/Picture")) << id;
+    }
 }
 
 TEST_F(SeasonsTest, CloversAreCaughtOnceEachAndTheButtonRestsAcrossARestart) {
