@@ -153,6 +153,8 @@ TEST_F(SeasonsTest, KeepsakesCanBeWornAllYear) {
         WaitAndTap("WardrobeButton");
         Run(1);
         WaitAndTap("PotDecarationTab");
+        RunFrames();
+        Wheel(PointOf("List"), -10);
         WaitAndTap("InventoryLookItem" + id);
         WaitAndTap("PlaceLeftPot");
         Run(1);
