@@ -7,6 +7,7 @@
 #include "bench/BenchGame.h"
 #include "minigames/MiniGameController.h"
 #include "platform/scene/Scene.h"
+#include "progression/tutorial/TutorialController.h"
 
 namespace {
 
@@ -78,9 +79,13 @@ std::string Tour(const std::filesystem::path& dataFolder) {
     visit({"DayButton", "GiftTab", "Close", "WheelButton", "Close"});
     visit({"WardrobeButton", "BackDecorationTab", "PotDecarationTab", "BackGroundTab", "PotTab", "HatTab", "MouthTab",
            "NeckTab", "BodyTab", "StyleTab", "CloseWardrobe"});
+    // Each tutorial is got out of the way beforehand.
+    play.Tap("CauldronButton");
+    TutorialController::instance->SkipTutorial();
+    play.BackToRoom();
+    visit({"CauldronButton", "BookButton", "Close", "ForestButton", "Close", "Close"});
     visit({"GamesButton", "Hard"});
     for (const TypeMiniGame kind : MiniGameController::instance->currentActivateMiniGame) {
-        // Begun once beforehand, so that no tutorial stands in the way.
         play.Begin(kind);
         play.BackToRoom();
         commands += "tap GamePlay\nrun 8\nshot screen.png\nkey back\nrun 1\n";

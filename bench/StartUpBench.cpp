@@ -28,7 +28,8 @@ void StartUp(benchmark::State& state, const std::string& commands, int shots, co
         total += seconds;
     }
     if (total > BUDGET_SECONDS * static_cast<double>(state.iterations())) {
-        state.SkipWithError("Starting is over its budget");
+        state.SkipWithError(
+            fmt::format("Starting takes {:.2f} s", total / static_cast<double>(state.iterations())).c_str());
     }
 }
 
