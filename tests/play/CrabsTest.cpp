@@ -1,9 +1,11 @@
 #include <set>
 
 #include "core/clock/TimerSystem.h"
-#include "economy/wallet/MoneyController.h"
+#include "economy/inventory/InventoryController.h"
 #include "events/crabs/BeetleController.h"
+#include "flower/FlowerObject.h"
 #include "platform/device/Json.h"
+#include "platform/graphics/Camera.h"
 #include "tests/play/HalloweenTest.h"
 
 using testing::SizeIs;
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CrabPlaceTest,
                                          Place{BeetleType::Product, "Soil", {"ShopButton"}},
                                          Place{BeetleType::Bank, "BankTitle", {"BankButton"}},
                                          Place{BeetleType::Bank, "BankAwning", {"BankButton"}},
-                                         Place{BeetleType::Wheel, "Wheel", {"WheelButton"}},
+                                         Place{BeetleType::Inventory, "Wardrobe", {"WardrobeButton"}}, Place{BeetleType::Wheel, "Wheel", {"WheelButton"}},
                                          Place{BeetleType::Transaction, "Exchange", {"ExchangeButton"}},
                                          Place{BeetleType::Reference, "ShopRules", {"ShopButton", "RulesButton"}}),
                          [](const auto& test) { return test.param.name; });
@@ -113,6 +115,62 @@ TEST_F(CrabsTest, CrabsLeaveWithHalloween) {
     WaitAndTap("ShopButton");
     Run(1);
     EXPECT_FALSE(CanTap("HiddenCrab"));
+}
+
+class CrabTrapTest : public CrabsTest {
+protected:
+    static void WearTrap() {
+        ShownFlower().EquipItem(InventoryController::instance->GetFreeLook("CrabTrap").Get(), LooksType::RightPot);
+    }
+    void TapTrap() { Tap(Camera::main->WorldToScreenPoint(Find("CrabTrap/Trap")->Position())); }
+    static int ShownCrabs() {
+        return static_cast<int>(std::ranges::count_if(Find("CrabTrap/Trap")->Children(), [](const auto& child) {
+            return child->Name().starts_with("Crab") && child->ActiveInHierarchy();
+        }));
+    }
+};
+
+TEST_F(CrabTrapTest, FillsWhileWornAndPaysOnceEvenAcrossACrash) {
+    StartInRoom({.items = {{"CrabTrap", 1}}});
+    WearTrap();
+    Run(2);
+    ReturnAfter(2 * HALF_HOUR);
+    Run(1);
+    EXPECT_EQ(ShownCrabs(), 3);
+    TapTrap();
+    EXPECT_TRUE(Sees("trap: 3"));
+    WaitAndTap("MessageOk");
+    EXPECT_EQ(ShownCrabs(), 0);
+
+    Crash();
+    Run(1);
+    TapTrap();
+    EXPECT_FALSE(CanTap("MessageOk"));
+    EXPECT_EQ(Crabs(), 3);
+}
+
+TEST_F(CrabTrapTest, TakingItOffPaysTheCatchAndStopsIt) {
+    StartInRoom({.items = {{"CrabTrap", 1}}});
+    WearTrap();
+    Run(2);
+    ReturnAfter(20 * HALF_HOUR);
+    InventoryController::instance->UnequipItem(ShownFlower().ListEquipedProduct().back().Get(), LooksType::RightPot);
+    WaitAndTap("MessageOk");
+    EXPECT_EQ(Crabs(), 10);
+    ReturnAfter(20 * HALF_HOUR);
+    EXPECT_EQ(TimerSystem::instance->crabTimer.CountCrab(), 0);
+}
+
+TEST_F(CrabTrapTest, IsAnOrnamentOutsideHalloween) {
+    options.now = "2027-11-20T12:00:00";
+    Store(CrabTimer::CRAB_SAVE_KEY, "10**7**100**True");
+    StartInRoom({.items = {{"CrabTrap", 1}}});
+    WearTrap();
+    Run(2);
+    EXPECT_EQ(ShownCrabs(), 3);
+    TapTrap();
+    EXPECT_THAT(TakeSounds(), testing::Contains(testing::HasSubstr("Crab")));
+    EXPECT_EQ(Crabs(), 0);
 }
 
 }  // namespace
