@@ -1,9 +1,7 @@
 #include <set>
 
 #include "core/clock/TimerSystem.h"
-#include "economy/inventory/InventoryController.h"
 #include "events/crabs/BeetleController.h"
-#include "flower/FlowerObject.h"
 #include "platform/device/Json.h"
 #include "platform/graphics/Camera.h"
 #include "tests/play/HalloweenTest.h"
@@ -63,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CrabPlaceTest,
                                          Place{BeetleType::Product, "Soil", {"ShopButton"}},
                                          Place{BeetleType::Bank, "BankTitle", {"BankButton"}},
                                          Place{BeetleType::Bank, "BankAwning", {"BankButton"}},
-                                         Place{BeetleType::Inventory, "Wardrobe", {"WardrobeButton"}}, Place{BeetleType::Wheel, "Wheel", {"WheelButton"}},
+                                         Place{BeetleType::Inventory, "Wardrobe", {"WardrobeButton"}},
+                                         Place{BeetleType::Wheel, "Wheel", {"WheelButton"}},
                                          Place{BeetleType::Transaction, "Exchange", {"ExchangeButton"}},
                                          Place{BeetleType::Reference, "ShopRules", {"ShopButton", "RulesButton"}}),
                          [](const auto& test) { return test.param.name; });
@@ -119,8 +118,13 @@ TEST_F(CrabsTest, CrabsLeaveWithHalloween) {
 
 class CrabTrapTest : public CrabsTest {
 protected:
-    static void WearTrap() {
-        ShownFlower().EquipItem(InventoryController::instance->GetFreeLook("CrabTrap").Get(), LooksType::RightPot);
+    /// Puts the trap on the sill, or takes it off.
+    void PickTrap(bool place) {
+        for (const char* control : {"WardrobeButton", "PotDecarationTab", "InventoryLookItemCrabTrap"})
+            WaitAndTap(control);
+        if (!place) return;
+        WaitAndTap("PlaceRightPot");
+        WaitAndTap("CloseWardrobe");
     }
     void TapTrap() { Tap(Camera::main->WorldToScreenPoint(Find("CrabTrap/Trap")->Position())); }
     static int ShownCrabs() {
@@ -132,7 +136,7 @@ protected:
 
 TEST_F(CrabTrapTest, FillsWhileWornAndPaysOnceEvenAcrossACrash) {
     StartInRoom({.items = {{"CrabTrap", 1}}});
-    WearTrap();
+    PickTrap(true);
     Run(2);
     ReturnAfter(2 * HALF_HOUR);
     Run(1);
@@ -151,10 +155,10 @@ TEST_F(CrabTrapTest, FillsWhileWornAndPaysOnceEvenAcrossACrash) {
 
 TEST_F(CrabTrapTest, TakingItOffPaysTheCatchAndStopsIt) {
     StartInRoom({.items = {{"CrabTrap", 1}}});
-    WearTrap();
+    PickTrap(true);
     Run(2);
     ReturnAfter(20 * HALF_HOUR);
-    InventoryController::instance->UnequipItem(ShownFlower().ListEquipedProduct().back().Get(), LooksType::RightPot);
+    PickTrap(false);
     WaitAndTap("MessageOk");
     EXPECT_EQ(Crabs(), 10);
     ReturnAfter(20 * HALF_HOUR);
@@ -165,7 +169,7 @@ TEST_F(CrabTrapTest, IsAnOrnamentOutsideHalloween) {
     options.now = "2027-11-20T12:00:00";
     Store(CrabTimer::CRAB_SAVE_KEY, "10**7**100**True");
     StartInRoom({.items = {{"CrabTrap", 1}}});
-    WearTrap();
+    PickTrap(true);
     Run(2);
     EXPECT_EQ(ShownCrabs(), 3);
     TapTrap();

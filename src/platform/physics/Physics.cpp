@@ -75,6 +75,10 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length
 }
 
 void Physics::Press(Vec2 worldPoint) {
+    if (Collider* pressed = PressableAt(worldPoint)) pressed->onPress.Raise();
+}
+
+Collider* Physics::PressableAt(Vec2 worldPoint) {
     Collider* pressed = nullptr;
     float nearest = 0;
     for (Collider* collider : world->colliders) {
@@ -85,7 +89,7 @@ void Physics::Press(Vec2 worldPoint) {
         pressed = collider;
         nearest = distance;
     }
-    if (pressed) pressed->onPress.Raise();
+    return pressed;
 }
 
 void Physics::Update() {

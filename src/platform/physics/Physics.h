@@ -24,6 +24,8 @@ public:
     /// Presses the collider at this point that has press listeners; of several, the one whose centre is nearest.
     /// The pointer dispatch calls this for a finger that no interface covers.
     static void Press(Vec2 worldPoint);
+    /// The collider that a press at this point would reach, or null.
+    static Collider* PressableAt(Vec2 worldPoint);
 
     /// Raises the trigger contacts that began or ended since the last call; the frame loop calls this.
     static void Update();

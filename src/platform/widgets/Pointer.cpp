@@ -145,7 +145,10 @@ void Pointers::Down(int id, Vec2 position) {
     event.finger = id;
     event.position = finger->downAt = position;
     const TouchMap map;
-    if (const TouchMap::Area* area = map.TopmostAt(position)) {
+    const TouchMap::Area* area = map.TopmostAt(position);
+    // A canvas of negative order lies behind the world, so what stands in the world is touched first.
+    const bool behindWorld = area && area->state.order.value_or(0) < 0 && Camera::main;
+    if (area && !(behindWorld && Physics::PressableAt(Camera::main->ScreenToWorldPoint(position)))) {
         event.over = area->object;
         event.worldToScreen = area->state.worldToScreen;
     }
