@@ -41,5 +41,7 @@ void Page(benchmark::State& state, const std::string& button, const std::vector<
 BENCHMARK_CAPTURE(Page, Shop, "ShopButton", {"ItemsTab", "FlowersTab", "SpecialTab", "DecorationTab"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Page, Day, "DayButton", {"GiftTab", "QuestsTab"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Page, Wheel, "WheelButton", {})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

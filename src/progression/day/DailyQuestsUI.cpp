@@ -1,5 +1,6 @@
 #include "progression/day/DailyQuestsUI.h"
 
+#include "economy/wardrobe/InventoryLookItem.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "progression/day/WeekRewardUI.h"
@@ -94,6 +95,7 @@ void DailyQuestsUI::ShowDailyQuest() {
     _holder->SetActive(true);
     DailyQuestController::Instance->UpdateNewInfo();
     EscapeController::instance->RegisterOnEscape(this, [this] { HideDailyQuest(); });
+    InventoryLookItem::instance->HideInventory();
 }
 
 void DailyQuestsUI::HideDailyQuest() {

@@ -1,0 +1,181 @@
+#include "core/clock/TimerSystem.h"
+#include "economy/bank/BankUI.h"
+#include "platform/widgets/Image.h"
+#include "progression/gift/GiftReward.h"
+#include "progression/wheel/WheelOfFortuneUI.h"
+#include "tests/support/GardenTest.h"
+
+namespace {
+
+constexpr double DAY = 86400;
+
+StopWatch& Countdowns() {
+    return TimerSystem::instance->stopWatch;
+}
+
+class GiftTest : public GardenTest {
+protected:
+    GiftTest() {
+        WriteContent("Gift/Days.xml", R"(
+            <Template><Object><GiftReward>
+              <listDays><listReward product="Soil" weight="1"/><listRewardInfo id="Soil"/></listDays>
+              <listDays>
+                <listReward product="GoldCoins" weight="1"/><listReward product="GoldPurse" weight="3"/>
+                <listRewardInfo id="GoldCoins" count="3"/>
+              </listDays>
+            </GiftReward></Object></Template>)");
+    }
+};
+
+TEST_F(GiftTest, TheCycleMovesOnlyByClaimsADayApartAndAKillPaysNothingTwice) {
+    StartInRoom();
+    Run(100);
+    WaitAndTap("GiftButton");
+    EXPECT_TRUE(Sees("+1"));
+    Kill();
+    ReturnAfter(DAY - 60);
+    EXPECT_EQ(CountOf("Soil"), 1);
+    EXPECT_FALSE(CanTap("GiftButton"));
+
+    WaitAndTap("DayButton");
+    WaitAndTap("GiftTab");
+    EXPECT_FALSE(CanTap("TakeGift"));
+    EXPECT_FALSE(IsShown("GiftTab/Alert"));
+    Run(62);
+    EXPECT_TRUE(IsShown("GiftTab/Alert"));
+    WaitAndTap("TakeGift");
+    Back();
+    EXPECT_FALSE(CanTap("TakeGift"));
+    EXPECT_THAT(Money(MoneyType::Gold), testing::AnyOf(3, 10));
+
+    ReturnAfter(4 * DAY);
+    WaitAndTap("GiftButton");
+    EXPECT_EQ(CountOf("Soil"), 2);
+}
+
+TEST_F(GiftTest, ADayBeyondTheListStartsTheCycleAgainAndCandidatesAreDrawnByWeight) {
+    Store(StopWatch::SAVE_KEY, "0**0**0**0**0**5**0**0");
+    StartInRoom();
+    WaitAndTap("GiftButton");
+    EXPECT_EQ(CountOf("Soil"), 1);
+    EXPECT_EQ(Countdowns().GetCurrentRewardDay(), 1);
+
+    int purses = 0;
+    for (int draw = 0; draw < 2000; ++draw) purses += GiftReward::insatnce->GetRandomRewardByDay(1) == "GoldPurse";
+    EXPECT_NEAR(purses, 1500, 100);
+}
+
+class WheelTest : public GardenTest {
+protected:
+    /// From the open window to the prize's message.
+    void Spin() {
+        WaitAndTap("Spin");
+        AwaitPrize();
+    }
+    void AwaitPrize() {
+        ASSERT_TRUE(RunUntil([] { return IsShown("MessageBox/Prize"); }, 15));
+    }
+    /// How far the disc has turned from its rest, from 0 to 360.
+    static float Turn() {
+        const Vec3 up = Find("Booth/Disc")->LocalRotation() * Vec3(0, -1, 0);
+        return std::fmod(glm::degrees(std::atan2(-up.x, up.y)) + 360.01f, 360.f);
+    }
+    static void ExpectAtRest() {
+        EXPECT_NEAR(Turn(), 0, 0.1);
+        EXPECT_TRUE(IsShown("Booth/Pointer"));
+        EXPECT_TRUE(IsShown("Booth/Foot"));
+    }
+};
+
+TEST_F(WheelTest, ItStopsOnTheSectorThatItPays) {
+    StartInRoom({.items = {{"Secateurs", 1}}});
+    WheelOfFortune::instance->SetListReward(
+        {{.listString = {"Soil"}, .angle = 60, .weight = 2},
+         {.listString = {"Camp"}, .angle = 90, .weight = 0},
+         {.listReward = {{"Fertilizer", 4}}, .angle = 30, .weight = 3},
+         {.listString = {"Secateurs", "Sunbeam"}, .randomReward = true, .angle = 180, .weight = 3}});
+    WaitAndTap("WheelButton");
+    std::map<long, int> stops;
+    for (int spin = 0; spin < 16; ++spin) {
+        Spin();
+        const long turn = std::lround(Turn());
+        if (++stops[turn] == 1 && turn == 240) {
+            EXPECT_EQ(CountOf("Sunbeam"), 1) << "what the player lacks comes first";
+        }
+        WaitAndTap("MessageOk");
+        Countdowns().Timer(DAY);
+    }
+    ASSERT_THAT(stops, testing::ElementsAre(testing::Key(0), testing::Key(135), testing::Key(240)));
+    EXPECT_EQ(CountOf("Soil"), stops[0]);
+    EXPECT_EQ(CountOf("Fertilizer"), 4 * stops[135]);
+    EXPECT_EQ(CountOf("Secateurs") + CountOf("Sunbeam"), 1 + stops[240]);
+}
+
+TEST_F(WheelTest, TheRestOutlastsAKillAndGrowsWithinTwelveHours) {
+    StartInRoom();
+    Run(100);
+    WaitAndTap("WheelButton");
+    Spin();
+    Kill();
+    ReturnAfter(660);
+    EXPECT_FALSE(CanTap("WheelButton"));
+    Run(62);
+    WaitAndTap("WheelButton");
+    Spin();
+    EXPECT_NEAR(Countdowns().GetWheelTime(), 1200, 2);
+
+    ReturnAfter(WheelOfFortuneUI::TIME_FOR_RESET_COOLDOWN);
+    WaitAndTap("WheelButton");
+    Spin();
+    EXPECT_NEAR(Countdowns().GetWheelTime(), 720, 2);
+}
+
+TEST_F(WheelTest, NeitherASpoiltVideoNorTheBackKeyLeavesItStuck) {
+    StartInRoom();
+    WaitAndTap("WheelButton");
+    BankUI::instance->Show(false);
+    EXPECT_FALSE(BankUI::instance->IsShow());
+
+    WaitAndTap("Spin");
+    WaitAndTap("VideoSkip");
+    ASSERT_TRUE(RunUntil([] { return CanTap("MessageOk"); }));
+    Back();
+    RunFrames();
+    ExpectAtRest();
+    Requests().Fail(HostCall::ShowVideo, 1);
+    WaitAndTap("Spin");
+    ExpectMessage("Bad_Connection_Video");
+    EXPECT_TRUE(Countdowns().IsActivateWheel());
+
+    Spin();
+    Back();
+    RunFrames();
+    ExpectAtRest();
+    EXPECT_FALSE(CanTap("Spin"));
+
+    // Closing the window while the disc turns does not forfeit the prize.
+    Countdowns().Timer(DAY);
+    WaitAndTap("Spin");
+    ASSERT_TRUE(RunUntil([] { return !IsShown("Booth/Foot"); }));
+    Back();
+    AwaitPrize();
+}
+
+TEST_F(WheelTest, WinterBringsItsOwnDiscAndPrizesAndTakesThemAway) {
+    options.now = "2027-01-10T12:00:00";
+    StartInRoom();
+    const auto disc = [] { return Get<Image>("Booth/Disc")->ShownSprite()->Path(); };
+    EXPECT_EQ(disc(), "Wheel/WinterDisc");
+    WaitAndTap("WheelButton");
+    for (int spin = 0; spin < 30 && Money(MoneyType::HappyNewYear2021) == 0; ++spin) {
+        Spin();
+        WaitAndTap("MessageOk");
+        Countdowns().Timer(DAY);
+    }
+    EXPECT_GT(Money(MoneyType::HappyNewYear2021), 0);
+
+    MoveClock(10 * DAY);
+    EXPECT_TRUE(RunUntil([&] { return disc() == "Wheel/Disc"; }, 90));
+}
+
+}  // namespace
