@@ -104,11 +104,14 @@ void BenchGame::BackToRoom() {
 }
 
 void BenchGame::Begin(TypeMiniGame kind) {
-    if (kind == TypeMiniGame::SnowmenDress) return Tap("SnowmenButton");
-    Tap("GamesButton");
-    Tap("Hard");
-    while (MiniGameController::instance->chooseGame != kind) Tap("GameNext");
-    Tap("GamePlay");
+    if (kind == TypeMiniGame::SnowmenDress) {
+        Tap("SnowmenButton");
+    } else {
+        Tap("GamesButton");
+        Tap("Hard");
+        while (MiniGameController::instance->chooseGame != kind) Tap("GameNext");
+        Tap("GamePlay");
+    }
     TutorialController::instance->SkipTutorial();
 }
 
