@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "bench/BenchGame.h"
+#include "economy/catalogue/ProductConfig.h"
+#include "economy/inventory/InventoryController.h"
 
 namespace {
 
@@ -16,11 +18,21 @@ void ScrollDown(BenchGame& play) {
     }
 }
 
+void OwnEveryLookAndCareItem() {
+    for (const Ref<Item>& item : ProductConfig::Instance().GetActualProductList()) {
+        // A completed set would put its window in the way.
+        if (item->ProductDisableSprite()) continue;
+        if (item.As<ItemLook>() || item.As<ItemConsumable>()) InventoryController::instance->AddItem(*item);
+    }
+}
+
 /// Opens a page, goes through each of its tabs and closes it; then does all that again.
-void Page(benchmark::State& state, const std::string& button, const std::vector<std::string>& tabs) {
+void Page(benchmark::State& state, const std::string& button, const std::vector<std::string>& tabs,
+          void (*prepare)() = nullptr) {
     for ([[maybe_unused]] auto iteration : state) {
         const ScratchFolder folder;
         BenchGame play(folder.path, BenchGame::Timing::Rasterised);
+        if (prepare) prepare();
         const auto visit = [&] {
             play.Tap(button);
             for (const std::string& tab : tabs) {
@@ -43,5 +55,11 @@ BENCHMARK_CAPTURE(Page, Shop, "ShopButton", {"ItemsTab", "FlowersTab", "SpecialT
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Page, Day, "DayButton", {"GiftTab", "QuestsTab"})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Page, Wheel, "WheelButton", {})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Page, Wardrobe, "WardrobeButton",
+                  {"BackDecorationTab", "PotDecarationTab", "BackGroundTab", "PotTab", "HatTab", "MouthTab", "NeckTab",
+                   "BodyTab", "StyleTab"},
+                  OwnEveryLookAndCareItem)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
