@@ -1,0 +1,273 @@
+#include <cstdlib>
+
+#include "core/ExtensionMethods.h"
+#include "core/clock/TimerSystem.h"
+#include "economy/market/MarketController.h"
+#include "economy/shop/ShopSaleController.h"
+#include "minigames/MiniGameController.h"
+#include "platform/graphics/Screen.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/TouchMap.h"
+#include "tests/play/MiniGameTest.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int WIDTH = 540;
+/// In pixels: a shadow or a rounded corner may hang over the edge.
+constexpr float SLACK = 3;
+
+/// Walks through every screen in one language on a display of one height. With VERDALUNE_SHOTS naming a folder, it
+/// leaves a picture of each there.
+class ScreenTourTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+protected:
+    ScreenTourTest() {
+        options.language = std::get<0>(GetParam());
+        options.width = WIDTH;
+        options.height = std::get<1>(GetParam());
+    }
+
+    /// Lets the screen come to rest, and inspects it. A text key that is missing is a fault, which fails any test.
+    void Look(const std::string& screen, double wait = 0.9) {
+        SCOPED_TRACE(screen);
+        Run(wait);
+        EXPECT_THAT(Misfits(), IsEmpty());
+        EXPECT_THAT(OutOfSight(), IsEmpty());
+        if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
+            Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
+        }
+    }
+    void Open(const std::string& control, const std::string& screen) {
+        WaitAndTap(control);
+        Look(screen);
+    }
+    /// Opens a window, looks at it and closes it.
+    void Visit(const std::string& control, const std::string& screen, const std::string& close = "Close") {
+        Open(control, screen);
+        WaitAndTap(close);
+    }
+
+    /// All that can crowd the main screen: every flower, every need that has a button, elixirs and a boost.
+    void StartCrowded() {
+        using enum FlowerCareType;
+        Store(TimerSystem::START_PLAY_TIME, "200000");
+        Store(TimerSystem::LIST_LAST_OPEN, R"({"listTimeLastOpen":[1,2,3,4,5,6,7,8,9]})");
+        Store("TutorialSettings/HalloweenTutorial", "-1");
+        Store("TutorialSettings/SnowmenTutorial2", "-1");
+        StoreGarden({.flowers = {{.id = "Rose", .size = SizeFlower::Loli, .due = EnumValues<FlowerCareType>()},
+                                 {.id = "Begonia"},
+                                 {.id = "Violet"},
+                                 {.id = "Pion"},
+                                 {.id = "Lily"},
+                                 {.id = "Sleepy"}},
+                     .items = {{"Secateurs", 1},
+                               {"Camp", 1},
+                               {"ElixirSprout", 1},
+                               {"ElixirYoung", 1},
+                               {"ElixirBloom", 1},
+                               {"ElixirForever", 1}},
+                     .money = {{MoneyType::Sunlight, 123456}, {MoneyType::Gold, 1234}}});
+        LaunchToRoom();
+        MarketController::Grant("SunnyDay");
+    }
+
+private:
+    /// The buttons and labels that cross the screen's edge, and the buttons whose middle lies under another button.
+    /// What is in a list or behind a mask is meant to be cut, and the room's toys lie under the controls.
+    static std::vector<std::string> OutOfSight() {
+        const TouchMap map;
+        std::vector<std::string> found;
+        const Ref<SceneObject> room = Scene::Root().Find("BackgroundCanvas");
+        const auto mayBeCut = [&](const SceneObject& object) {
+            return object.GetInParents<ScrollView>() || object.GetInParents<Clip>() || (room && object.IsWithin(room));
+        };
+        const auto checkEdges = [&](const TouchMap::Area& area, const Rect& local) {
+            const Rect box = ScreenBox(local, area.toScreen);
+            const Rect screen{Vec2(-SLACK), Screen::Size() + SLACK};
+            if (box.Intersection(screen) != box) found.push_back(area.object->Path() + " crosses the edge");
+        };
+        for (const TouchMap::Area& label : map.Labels()) {
+            if (!mayBeCut(*label.object)) checkEdges(label, label.local);
+        }
+        const ScreenListing listing = Listing();
+        for (const TouchMap::Area& area : map.Areas()) {
+            const bool inReach =
+                std::ranges::count(listing.controls, area.object, &ScreenListing::ControlEntry::object);
+            if (!inReach || !area.object->Get<Button>() || mayBeCut(*area.object)) continue;
+            checkEdges(area, area.object->LocalRect());
+            const TouchMap::Area* top = map.TopmostAt(area.visible.Center());
+            if (top && !top->object->IsWithin(area.object) && top->object->Get<Button>()) {
+                found.push_back(area.object->Path() + " is under " + top->object->Path());
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(ScreenTourTest, TheWayIn) {
+    Launch();
+    for (int slide = 1; CanTap("SlideNext"); ++slide) {
+        Look(fmt::format("Slide{}", slide));
+        Tap("SlideNext");
+    }
+    Look("Privacy");
+    WaitAndTap("PrivacyAccept");
+    ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Lobby"; }));
+    Look("Loading", 0.1);
+    WaitForRoom();
+    Look("Tutorial");
+    SkipTutorial();
+    for (int greeting = 1; CanTap("WhatNewOk") || CanTap("SocialNews"); ++greeting) {
+        Look(fmt::format("Greeting{}", greeting));
+        Tap("Close");
+    }
+    Look("Planting");
+    Hold("PlantButton", 1.1);
+    Look("Seed", 2);
+    Restart();
+    WaitForRoom();
+    Look("SecondVisit");
+    ReturnAfter(-3600);
+    Look("ClockLock");
+}
+
+TEST_P(ScreenTourTest, TheRoom) {
+    using enum FlowerCareType;
+    StartInRoom({.flowers = {{.id = "Rose", .due = {Water, Weed, Combing, Say, Love, Compliment}}},
+                 .items = {{"Secateurs", 1}, {"Camp", 1}},
+                 .money = {{MoneyType::Sunlight, 500}}});
+    Look("Room");
+    Visit("HelpButton", "Help");
+    Visit("SettingsButton", "Settings");
+    Visit("ExchangeButton", "Exchange", "MessageNo");
+    Open("SecateursButton", "Weeding");
+    Back();
+    Look("LeaveWeeding");
+    ReturnAfter();
+    Open("CampButton", "Combing");
+    ReturnAfter();
+    Press(Key::F);
+    Visit("Star4", "Rating");
+    ShopSaleController::Instance().SetSaleItems({{"Soil", 5}, {"Camp", 50}});
+    ShopSaleController::Instance().SetTimerEnd(ExtensionMethods::GetCurrentUnixTime() + 3600);
+    Look("Sale");
+    WaitAndTap("Close");
+    Open("TalkButton", "Talk");
+}
+
+TEST_P(ScreenTourTest, TheShopAndTheBank) {
+    StartInRoom({.items = {{"TeaCup", 1}}, .money = {{MoneyType::Sunlight, 900}, {MoneyType::Gold, 40}}});
+    Open("ShopButton", "ShopItems");
+    Visit("FertilizerShopProduct", "Purchase", "MessageNo");
+    Visit("RulesButton", "ShopRules");
+    for (const std::string tab : {"Flowers", "Special", "Decoration"}) Open(tab + "Tab", "Shop" + tab);
+    Open("SetButton", "Set");
+    for (const char* member : {"TeaCake", "TeaHoney"}) MarketController::Grant(member);
+    Look("SetComplete");
+    WaitAndTap("SetOk");
+    WaitAndTap("CloseShop");
+    Open("BankButton", "Bank");
+}
+
+TEST_P(ScreenTourTest, TheWardrobe) {
+    StartInRoom({.items = {{"StrawHat", 1}, {"WitchHat", 1}, {"TeaCup", 1}}});
+    WaitAndTap("WardrobeButton");
+    Run(1);
+    int tabs = 0;
+    for (const auto& control : Listing().controls) {
+        if (!control.object || !control.object->IsWithin(Find("Wardrobe/TabBar"))) continue;
+        Tap(control.point);
+        Look(fmt::format("Wardrobe{}", ++tabs));
+    }
+    EXPECT_GT(tabs, 1);
+}
+
+TEST_P(ScreenTourTest, WhatRenewsDaily) {
+    StartInRoom();
+    Open("DayButton", "Quests");
+    Visit("Chest", "Chest", "MessageOk");
+    Open("GiftTab", "GiftTab");
+    WaitAndTap("CloseDay");
+    Visit("GiftButton", "Gift", "GiftOk");
+    Open("WheelButton", "Wheel");
+    Open("Spin", "Video");
+    ASSERT_TRUE(RunUntil([] { return CanTap("MessageOk"); }, 30));
+    Look("Prize");
+    Tap("MessageOk");
+    Look("WheelResting");
+}
+
+TEST_P(ScreenTourTest, TheGames) {
+    Store("TutorialSettings/AntMiniGame", "-1");
+    StartInRoom();
+    Open("GamesButton", "Games");
+    Visit("GamesHelp", "GamesHelp");
+    MiniGameController& launcher = *MiniGameController::instance;
+    for (const TypeMiniGame game : launcher.currentActivateMiniGame) {
+        const std::string name(EnumName(game));
+        Begin(game, TypeComplexity::Hard);
+        Look(name, 4.5);
+        Visit("GameRules", name + "Rules");
+        Back();
+    }
+    Begin(TypeMiniGame::MatchCards, TypeComplexity::Medium);
+    Visit("Close", "LeaveGame", "MessageCancel");
+    launcher.EndGame(TypeEndGame::Win);
+    Look("Winnings");
+    Open("MessageOk", "Victory");
+    WaitAndTap("GameRestart");
+    launcher.EndGame(TypeEndGame::Lose);
+    Look("Defeat");
+    Energy& energy = TimerSystem::instance->energy;
+    energy.GetEnergy(energy.CurrenEnergy());
+    Open("GameRestart", "NoEnergy");
+}
+
+TEST_P(ScreenTourTest, Winter) {
+    options.now = "2027-01-10T12:00:00";
+    StartCrowded();
+    Look("Winter");
+    Visit("WinterEventButton", "WinterNews");
+    Open("WheelButton", "WinterWheel");
+    Visit("WinterHelpButton", "WinterWheelHelp");
+    WaitAndTap("CloseWheel");
+    Open("SnowmenButton", "Snowmen");
+    Open("SnowmenStart", "SnowmenRound");
+    ASSERT_TRUE(RunUntil([] { return CanTap("SnowmenOk"); }, 300));
+    Look("SnowmenTally");
+}
+
+TEST_P(ScreenTourTest, Halloween) {
+    options.now = "2027-10-20T21:00:00";
+    StartCrowded();
+    Look("Halloween");
+    Visit("HalloweenEventButton", "HalloweenNews");
+    Visit("GamesButton", "HalloweenGames");
+    Open("CauldronButton", "Cauldron");
+    Open("BookButton", "Book");
+    Visit("GuideTab", "Guide");
+    Open("ForestButton", "Forest");
+}
+
+TEST_P(ScreenTourTest, TheOtherSeasons) {
+    constexpr int DAY = 24 * 3600;
+    options.now = "2027-02-10T12:00:00";
+    StartCrowded();
+    for (const auto& [season, daysToNext] : {std::pair{"Valentine", 30}, {"Patrick", 120}, {"Summer", 0}}) {
+        Look(season);
+        Visit(fmt::format("{}EventButton", season), fmt::format("{}News", season));
+        if (daysToNext > 0) ReturnAfter(daysToNext * DAY);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenTourTest,
+                         testing::Combine(testing::Values("en", "ru", "ja", "es", "pt"),
+                                          testing::Values(WIDTH * 16 / 9, WIDTH * 20 / 9, WIDTH * 4 / 3)),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
+}  // namespace
