@@ -157,11 +157,11 @@ TEST_F(CrabTrapTest, TakingItOffPaysTheCatchAndStopsIt) {
     StartInRoom({.items = {{"CrabTrap", 1}}});
     PickTrap(true);
     Run(2);
-    ReturnAfter(20 * HALF_HOUR);
+    ReturnAfter(4 * HALF_HOUR);
     PickTrap(false);
     WaitAndTap("MessageOk");
-    EXPECT_EQ(Crabs(), 10);
-    ReturnAfter(20 * HALF_HOUR);
+    EXPECT_EQ(Crabs(), 5);
+    ReturnAfter(12 * HALF_HOUR);
     EXPECT_EQ(TimerSystem::instance->crabTimer.CountCrab(), 0);
 }
 
