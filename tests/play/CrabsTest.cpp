@@ -1,9 +1,7 @@
 #include <set>
 
-#include "care/Needs.h"
 #include "core/clock/TimerSystem.h"
 #include "events/crabs/BeetleController.h"
-#include "flower/FlowerObject.h"
 #include "platform/device/Json.h"
 #include "platform/graphics/Camera.h"
 #include "tests/play/HalloweenTest.h"
@@ -160,8 +158,6 @@ TEST_F(CrabTrapTest, TakingItOffPaysTheCatchAndStopsIt) {
     PickTrap(true);
     Run(2);
     ReturnAfter(4 * HALF_HOUR);
-    // The weeds that have grown meanwhile bar the wardrobe.
-    ShownFlower().Weeds()->Complete();
     PickTrap(false);
     WaitAndTap("MessageOk");
     EXPECT_EQ(Crabs(), 5);
