@@ -67,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CrabPlaceTest,
                                          Place{BeetleType::Reference, "ShopRules", {"ShopButton", "RulesButton"}}),
                          [](const auto& test) { return test.param.name; });
 
+TEST_F(CrabsTest, TheHuntBeginsAndEndsWithHalloweenWhileTheGameRuns) {
+    options.now = "2027-10-14T23:58:00";
+    StartInRoom();
+    Run(180);
+    Quit();
+    EXPECT_THAT(SavedPlaces(), SizeIs(10));
+
+    HideOne(BeetleType::Bank, "BankTitle");
+    ReturnAfter(27 * 24 * 3600 - 180);
+    ASSERT_TRUE(BeetleController::instance->Contains(BeetleType::Bank, "BankTitle"));
+    Run(180);
+    WaitAndTap("BankButton");
+    Run(1);
+    EXPECT_FALSE(CanTap("HiddenCrab"));
+}
+
 TEST_F(CrabsTest, ADamagedHuntStartsAfreshWithTenCrabs) {
     StoreGarden({.money = {{MoneyType::Crab2022, 5}}});
     for (const char* record : {"", "{", R"({"infoSave":7})", R"({"infoSave":[{"type":99,"name":"Nowhere"}]})"}) {

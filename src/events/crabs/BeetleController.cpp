@@ -91,7 +91,15 @@ void BeetleController::Describe(Fields& fields) {
 void BeetleController::OnCreate() {
     instance = this;
     TimerSystem::OnSave.Add(this, [this] { Save(); });
-    if (!EventController::Permits(EventController::HALLOWEEN)) return SetEnabled(false);
+    if (EventController::Permits(EventController::HALLOWEEN)) return BeginHunt();
+    SetEnabled(false);
+    EventController::OnStartEvent.Add(this, [this](const EventSettings& event) {
+        if (event.id == EventController::HALLOWEEN && !Enabled()) BeginHunt();
+    });
+}
+
+void BeetleController::BeginHunt() {
+    SetEnabled(true);
     Load();
     BeetleCounter::OnChangeBeetle.Add(this, &BeetleController::OnChangeBeetle);
 }
@@ -155,7 +163,8 @@ bool BeetleController::RandomBeetle() {
 }
 
 bool BeetleController::Contains(BeetleType type, const std::string& name) const {
-    return std::ranges::count(_listSpawnBeetle, Info{type, name}) > 0;
+    return EventController::Permits(EventController::HALLOWEEN) &&
+           std::ranges::count(_listSpawnBeetle, Info{type, name}) > 0;
 }
 
 void BeetleController::RemoveBeetle(BeetleType type, const std::string& name) {

@@ -77,6 +77,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void Load();
+    void BeginHunt();
     void OnChangeBeetle();
 
     std::vector<Ref<BeetleInfo>> _beetleInfo;
