@@ -173,16 +173,22 @@ TEST_P(ScreenTourTest, TheShopAndTheBank) {
 }
 
 TEST_P(ScreenTourTest, TheWardrobe) {
-    StartInRoom({.items = {{"StrawHat", 1}, {"WitchHat", 1}, {"TeaCup", 1}}});
+    StartInRoom({.items = {{"StrawHat", 1}, {"WitchHat", 1}, {"TeaCup", 1}},
+                 .money = {{MoneyType::Sunlight, 860}, {MoneyType::Gold, 25}}});
     WaitAndTap("WardrobeButton");
     Run(1);
     int tabs = 0;
     for (const auto& control : Listing().controls) {
-        if (!control.object || !control.object->IsWithin(Find("Wardrobe/TabBar"))) continue;
+        if (!control.object || !control.object->Name().ends_with("Tab")) continue;
         Tap(control.point);
         Look(fmt::format("Wardrobe{}", ++tabs));
     }
     EXPECT_GT(tabs, 1);
+    for (const char* control : {"HatTab", "InventoryLookItemStrawHat", "PotDecarationTab"}) WaitAndTap(control);
+    Open("InventoryLookItemTeaCup", "Placing");
+    WaitAndTap("PlaceLeftPot");
+    WaitAndTap("CloseWardrobe");
+    Look("Dressed", 3);
 }
 
 TEST_P(ScreenTourTest, WhatRenewsDaily) {
@@ -206,6 +212,9 @@ TEST_P(ScreenTourTest, TheGames) {
     Open("GamesButton", "Games");
     Visit("GamesHelp", "GamesHelp");
     MiniGameController& launcher = *MiniGameController::instance;
+    for (std::size_t card = 0; card < launcher.currentActivateMiniGame.size(); ++card) {
+        Open("GameNext", fmt::format("GameCard{}", card));
+    }
     for (const TypeMiniGame game : launcher.currentActivateMiniGame) {
         const std::string name(EnumName(game));
         Begin(game, TypeComplexity::Hard);
@@ -256,6 +265,8 @@ TEST_P(ScreenTourTest, TheOtherSeasons) {
     constexpr int DAY = 24 * 3600;
     options.now = "2027-02-10T12:00:00";
     StartCrowded();
+    Open("ValentineButton", "ValentineCard");
+    ReturnAfter();
     for (const auto& [season, daysToNext] : {std::pair{"Valentine", 30}, {"Patrick", 120}, {"Summer", 0}}) {
         Look(season);
         Visit(fmt::format("{}EventButton", season), fmt::format("{}News", season));
