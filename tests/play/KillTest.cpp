@@ -47,7 +47,8 @@ protected:
 }  // namespace
 
 TEST_F(KillTest, AProcessEndedAtAnyInstantLeavesEveryClaimAndPurchaseWholeOrUndone) {
-    StartInRoom({.money = {{MoneyType::Sunlight, 500}}});
+    // A miserable flower earns nothing, so only the claim and the purchases move the sunlight.
+    StartInRoom({.flowers = {{.happiness = 0}}, .money = {{MoneyType::Sunlight, 500}}});
     Quit();
     const TempFolder before;
     std::filesystem::copy(DataFolder(), before.Path(), std::filesystem::copy_options::recursive);
@@ -67,7 +68,7 @@ TEST_F(KillTest, AProcessEndedAtAnyInstantLeavesEveryClaimAndPurchaseWholeOrUndo
         const pid_t child = fork();
         if (child == 0) {
             ReturnAfter(0);
-            const long delay = 1 + length * round / kills;
+            const long delay = 1 + length * round / std::max(kills - 1, 1);
             const itimerval timer{.it_value = {delay / 1000000, delay % 1000000}};
             setitimer(ITIMER_REAL, &timer, nullptr);  // nothing handles its signal, so it ends the process on the spot
             ClaimAndShop([] {});

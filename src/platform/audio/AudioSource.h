@@ -12,7 +12,6 @@ public:
     Ref<AudioClip> Clip() const { return _clip; }
     /// Takes effect at the next `Play`.
     void SetClip(Ref<AudioClip> clip) { _clip = clip; }
-    void SetLoop(bool loop) { _loop = loop; }
     float Volume() const { return _volume; }
     /// From 0 to 1; it also reaches what is playing already.
     void SetVolume(float volume);

@@ -80,13 +80,6 @@ public:
         return all;
     }
 
-    /// `Find` on a later frame: `co_await Resources::FindAsync(path, result)`.
-    template <class T>
-    static Routine FindAsync(std::string path, Ref<T>& result) {
-        co_await NextFrame();
-        result = Find<T>(path);
-    }
-
     /// The file for a path with its extension. A path cannot lead out of the content folder.
     static std::optional<std::filesystem::path> Locate(std::string_view file);
     static std::optional<std::string> ReadText(std::string_view file);

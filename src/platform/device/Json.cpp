@@ -100,10 +100,6 @@ const Json& Json::operator[](std::string_view name) const {
     return found == _names.end() ? ABSENT : _items[found - _names.begin()];
 }
 
-std::optional<bool> Json::AsBool() const {
-    return _kind == Kind::Bool ? std::optional(_integer != 0) : std::nullopt;
-}
-
 std::optional<int> Json::AsInt() const {
     if (_kind != Kind::Integer || !std::in_range<int>(_integer)) return std::nullopt;
     return static_cast<int>(_integer);

@@ -40,7 +40,6 @@ public:
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsObject() const { return _kind == Kind::Object; }
     bool IsArray() const { return _kind == Kind::Array; }
-    std::optional<bool> AsBool() const;
     std::optional<int> AsInt() const;
     std::optional<double> AsNumber() const;
     std::optional<std::string> AsString() const;

@@ -6,13 +6,12 @@
 /// reference screen from top to bottom, and taller or wider windows see more.
 class Camera : public Component {
 public:
-    /// Sees everything that is not under a canvas or a `WorldView`.
+    /// Sees everything that is not under a canvas.
     static inline Ref<Camera> main;
 
     void Describe(Fields& fields) override;
 
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
     float PixelsPerUnit() const;
     /// World units per canvas unit: the scale of a canvas that fills this camera's view.
     float CanvasScale() const;

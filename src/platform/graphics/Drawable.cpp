@@ -6,8 +6,6 @@
 #include "platform/scene/PerRun.h"
 #include "platform/scene/Scene.h"
 
-REGISTER_COMPONENT(WorldView);
-
 namespace {
 
 /// Without any camera the world is shown in canvas units.
@@ -90,14 +88,6 @@ PerRun<DrawTree> drawTree;
 
 void Drawable::Describe(Fields& fields) {
     fields.Optional("sortingOrder", _sortingOrder);
-}
-
-void WorldView::Describe(Fields& fields) {
-    fields.Optional("camera", _camera);
-}
-
-void WorldView::Enclose(DrawState& state) {
-    state = {.worldToScreen = WorldToScreen(_camera), .clip = {{0, 0}, Screen::Size()}, .alpha = state.alpha};
 }
 
 void ListFrame(DrawList& list) {

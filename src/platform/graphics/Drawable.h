@@ -31,21 +31,9 @@ public:
     virtual void Draw(DrawList&, const Mat4& /*toScreen*/) {}
 
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
 
 private:
     int _sortingOrder = 0;
-};
-
-/// Puts its tree back in the world, even under a canvas: sorted by order, unclipped, and seen by `camera` (the main
-/// camera when none is named).
-class WorldView : public Drawable {
-public:
-    void Describe(Fields& fields) override;
-    void Enclose(DrawState& state) override;
-
-private:
-    Ref<Camera> _camera;
 };
 
 /// Refills `list` with the frame that the active objects show now. Rasterises nothing.

@@ -10,7 +10,6 @@ public:
     void Describe(Fields& fields) override;
     void Draw(DrawList& list, const Mat4& toScreen) override;
 
-    const std::vector<Vec3>& Positions() const { return _positions; }
     /// Throws `std::out_of_range` for a point that the line does not have.
     void SetPosition(int index, Vec3 position) { _positions.at(index) = position; }
 

@@ -15,10 +15,8 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     void SetFlipX(bool flip) { _flipX = flip; }
-    void SetFlipY(bool flip) { _flipY = flip; }
     /// In local units. A side of 0 follows the picture's proportions; with both 0, `pixelsPerUnit` decides.
     void SetSize(Vec2 size) { _size = size; }
-    Vec2 TextureOffset() const { return _textureOffset; }
     /// Shifts the picture left and down within its frame, in whole pictures, wrapping round.
     void SetTextureOffset(Vec2 offset) { _textureOffset = offset; }
     /// How often the picture repeats across its frame; below 1, only a part of it shows.

@@ -45,12 +45,24 @@ private:
         long lastFrame = 0;
     };
 
-    Texture& AtStep(const DrawList::Command& command, int step, int naturalStep);
+    /// Resolutions: the one that a showing needs, and the one of the picture's own size on this window.
+    struct Steps {
+        int shown;
+        int natural;
+    };
+
+    static Steps StepsOf(const DrawList& list, const DrawList::Command& command, float zoom);
+    static Key KeyOf(const DrawList::Command& command, int step);
+    /// A window that opens brings dozens of new pictures at once, so they are shared out among the cores.
+    void RasterizeNewPictures(const DrawList& list, float zoom);
+    Texture& AtStep(const DrawList::Command& command, Steps steps);
+    Texture& Keep(const DrawList::Command& command, int step, Bitmap bitmap);
 
     std::map<Key, Entry> _entries;
     std::size_t _budget;
     std::size_t _windowBytes = 0;
     std::size_t _bytes = 0;
     long _frame = 0;
+    long _lastFrameWithNews = -1;
     int _rasterizations = 0;
 };

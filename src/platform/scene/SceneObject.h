@@ -57,7 +57,6 @@ public:
     std::span<const std::unique_ptr<SceneObject>> ChildList() const { return _children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     /// The descendant that "A/B" names: each name is looked for at any depth below the one before, nearest first.
     Ref<SceneObject> Find(std::string_view path) const;

@@ -12,7 +12,6 @@ public:
     void Describe(Fields& fields) override;
     void Enclose(DrawState& state) override;
 
-    Ref<Camera> WorldCamera() const { return _camera; }
     /// Window pixels per canvas unit.
     float ScaleFactor() const;
     /// The part that no notch or system bar covers, as fractions of the canvas from its bottom left.

@@ -54,10 +54,6 @@ void Control::SetInteractable(bool interactable) {
     if (std::exchange(_interactable, interactable) != interactable) ShowState();
 }
 
-Ref<Image> Control::TargetGraphic() const {
-    return _target ? _target : Object().GetInChildren<Image>();
-}
-
 void Control::OnDisable() {
     _fingers = 0;
     ShowState();

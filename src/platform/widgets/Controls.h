@@ -25,10 +25,6 @@ public:
 
     bool Interactable() const override { return _interactable; }
     void SetInteractable(bool interactable);
-    const ColorBlock& Colors() const { return _colors; }
-    /// The image named as the target, else the first one at or below the object. Without a named target, the tint
-    /// goes to all of those.
-    Ref<Image> TargetGraphic() const;
 
 protected:
     explicit Control(float pressedScale) : _pressedScale(pressedScale) {}
@@ -126,7 +122,6 @@ public:
     const std::string& Text() const { return _text; }
     /// Drops control characters and whatever is beyond the greatest length.
     void SetText(std::string_view text);
-    bool IsFocused() const { return _focused; }
     void SetFocused(bool focused);
 
 private:

@@ -58,10 +58,6 @@ void Label::SetFont(Typeface font) {
     Change(_style.font, font);
 }
 
-void Label::SetFontSize(float size) {
-    Change(_style.size, size);
-}
-
 void Label::SetRichText(bool richText) {
     Change(_style.richText, richText);
 }

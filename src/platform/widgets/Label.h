@@ -25,7 +25,6 @@ public:
     Typeface Font() const { return _style.font; }
     void SetFont(Typeface font);
     float FontSize() const { return _style.size; }
-    void SetFontSize(float size);
     void SetRichText(bool richText);
 
     /// False when the text overflows its rectangle or has a character that no font holds.

@@ -47,8 +47,8 @@ protected:
 
 TEST_F(Drawables, TheWorldSortsAmongCanvasesAndACanvasKeepsHierarchyOrder) {
     LaunchScene("<Object><Canvas sortingOrder='10'/><CanvasGroup alpha='0.5'/><Object size='400 400'><Clip/>" +
-                Picture(4, 99) + Picture(5, -99) + "<Object scale='12.8'><WorldView/>" + Picture(2, 3) +
-                "</Object></Object></Object>" + Picture(6, 11) + Picture(3, 3) + Picture(1, -1));
+                Picture(4, 99) + Picture(5, -99) + "</Object></Object>" + Picture(6, 11) + Picture(2, 3) +
+                Picture(3, 3) + Picture(1, -1));
     ASSERT_THAT(Shown(), ElementsAre(1, 2, 3, 4, 5, 6));
     const auto& commands = list.Commands();
     EXPECT_EQ(commands[3].clip.Width(), 300);
