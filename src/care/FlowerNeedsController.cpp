@@ -1,7 +1,7 @@
 #include "care/FlowerNeedsController.h"
 
-#include "economy/wardrobe/InventoryLookItem.h"
 #include "care/hud/FlowerMainUI.h"
+#include "economy/wardrobe/InventoryLookItem.h"
 #include "flower/speech/FlowerChatUI.h"
 #include "ui/EscapeController.h"
 

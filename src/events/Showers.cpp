@@ -81,7 +81,8 @@ void CleverDrop::StopSpawn() {
 
 void CleverDrop::OnUpdate() {
     if (!_startSpawn) return;
-    const float left = _timeForSpawnClever * static_cast<float>(_countSpawnClever - _currentCountSpawnClever) - _currentTime;
+    const float left =
+        _timeForSpawnClever * static_cast<float>(_countSpawnClever - _currentCountSpawnClever) - _currentTime;
     _gotchaText->SetText(LocalizationManager::Get("catch_clever_2020") + " " + ExtensionMethods::SecondsToTime(left));
 
     _currentTime += Time::Delta();

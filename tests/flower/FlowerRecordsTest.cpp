@@ -88,8 +88,8 @@ TEST_F(FlowerLooksTest, TheRoomHearsOfTheShownFlowersLooksAndOfEverySwitch) {
     for (int twice = 0; twice < 2; ++twice) FlowerController::instance->SetCurrentFlower(&second);
     Inventory().UnequipItem(hat, LooksType::Hat);
 
-    EXPECT_THAT(heard, ElementsAre("+TestFrog!", "-TestFrog!", "+TestClock!", "switch",
-                                   "-TestClock", "+TestFrog", "+Sparks", "-Sparks!"));
+    EXPECT_THAT(heard, ElementsAre("+TestFrog!", "-TestFrog!", "+TestClock!", "switch", "-TestClock", "+TestFrog",
+                                   "+Sparks", "-Sparks!"));
     EXPECT_EQ(first.CurrentAnimation()->Object().Position(), Vec3(1000));
     EXPECT_EQ(second.CurrentAnimation()->Object().Position(), Vec3(0));
     EXPECT_TRUE(IsShown("WaterPot") && !IsShown("Reeds") && !IsShown("LittlePot"));

@@ -14,7 +14,8 @@ class DamagedSaveTest : public GardenTest, public testing::WithParamInterface<Da
 protected:
     Save ReadSave() const {
         Save save;
-        for (const auto& row : Database(DataFolder() / "preferences.db").Run("SELECT key, value FROM preferences", {})) {
+        for (const auto& row :
+             Database(DataFolder() / "preferences.db").Run("SELECT key, value FROM preferences", {})) {
             save[row[0]] = row[1];
         }
         return save;
@@ -56,10 +57,11 @@ TEST_P(DamagedSaveTest, WhicheverValueIsDamagedTheGameStartsAndKeepsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveTest,
-                         testing::Values(+[](const std::string&) { return std::string(); },
-                                                 +[](const std::string& text) { return text.substr(0, text.size() / 2); },
-                                                 +[](const std::string&) { return std::string("x**-7$$$@#%{[№\xff^9"); },
-                                                 // The form stays, and every number in it is absurd.
-                                                 +[](const std::string& text) {
-                                                     return std::regex_replace(text, std::regex("[0-9]+"), "2147483647");
-                                                 }));
+                         testing::Values(
+                             +[](const std::string&) { return std::string(); },
+                             +[](const std::string& text) { return text.substr(0, text.size() / 2); },
+                             +[](const std::string&) { return std::string("x**-7$$$@#%{[№\xff^9"); },
+                             // The form stays, and every number in it is absurd.
+                             +[](const std::string& text) {
+                                 return std::regex_replace(text, std::regex("[0-9]+"), "2147483647");
+                             }));

@@ -21,9 +21,10 @@ namespace {
 class FrameworkTest : public GameTest {
 protected:
     void LaunchCanvas(const std::string& objects) {
-        LaunchScene(R"(<Object name="Services"><MultiTagManager/><EscapeController/><CanvasReference mainCanvas="Canvas"/></Object>
+        LaunchScene(
+            R"(<Object name="Services"><MultiTagManager/><EscapeController/><CanvasReference mainCanvas="Canvas"/></Object>
                        <Object name="Canvas"><Canvas/>)" +
-                    objects + "</Object>");
+            objects + "</Object>");
     }
 };
 
@@ -81,7 +82,8 @@ TEST_F(FrameworkTest, TheBackKeyTakesTheNewestEntryOffBeforeRunningIt) {
 }
 
 TEST_F(FrameworkTest, TagsFindWhatWasOnceEnabledAndTravelWithAClick) {
-    LaunchCanvas(R"(<Object name="Shown" size="100 100"><Button/><UiEvents/><MultiTag tags="A"/><MultiTag tags="A, B"/></Object>
+    LaunchCanvas(
+        R"(<Object name="Shown" size="100 100"><Button/><UiEvents/><MultiTag tags="A"/><MultiTag tags="A, B"/></Object>
                     <Object name="Never" active="false"><MultiTag tags="A"/></Object>)");
     MultiTagManager& registry = *MultiTagManager::instance;
     std::vector<std::string> clicked;
@@ -168,7 +170,8 @@ TEST_F(FrameworkTest, PoolsHandOutInTurnGrowByOneAndNeverGiveOneObjectToTwo) {
 }
 
 TEST_F(FrameworkTest, ARowStaysCentredAndAnUnknownPictureKeyIsAFault) {
-    LaunchCanvas(R"(<Object name="Row"><GridComponent spacing="100"/><Repeat count="3" as="i"><Object name="Pip{i}"/></Repeat></Object>)");
+    LaunchCanvas(
+        R"(<Object name="Row"><GridComponent spacing="100"/><Repeat count="3" as="i"><Object name="Pip{i}"/></Repeat></Object>)");
     for (SceneObject* pip : Find("Row")->Children()) Get<GridComponent>()->AddTransformComponent(pip);
     EXPECT_EQ(Find("Pip2")->LocalPosition().x, 200);
     EXPECT_EQ(Find("Row")->LocalPosition().x, -100);

@@ -1,10 +1,10 @@
 #include "economy/bank/BankUI.h"
 
-#include "economy/wardrobe/InventoryLookItem.h"
 #include "core/clock/TimerSystem.h"
 #include "economy/bank/BankProduct.h"
 #include "economy/bank/BankProductUI.h"
 #include "economy/bank/NewbeePack.h"
+#include "economy/wardrobe/InventoryLookItem.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/menu/MiniGameUI.h"
 #include "platform/widgets/Controls.h"

@@ -72,7 +72,7 @@ void ItemSettings::Describe(Fields& fields) {
 
     fields.Optional("flowerSettings", flowerSettings);
     fields.Check(itemTypeSettings != ItemTypeSettings::None || category == ShopCategory::None,
- "an item in the shop needs a class");
+                 "an item in the shop needs a class");
     fields.Check(itemTypeSettings != ItemTypeSettings::ItemFlower || flowerSettings, "a flower needs flowerSettings");
     fields.Optional("additionalFlowerItems", additionalFlowerItems).Names("catalogue id");
 

@@ -249,7 +249,8 @@ class ChangePositionEquipItem : public ILookEquipItem {
     void OnCompleteTask(std::size_t group) {
         const auto look = ProductConfig::Instance().GetProduct(_subscribeItem->GetId()).As<ItemLook>();
         if (!_model || !look) return;
-        if (const auto* image = LooksImage::Find(_listLookImage[group].looksImages, _flower->Type(), _flower->SizeFlowe())) {
+        if (const auto* image =
+                LooksImage::Find(_listLookImage[group].looksImages, _flower->Type(), _flower->SizeFlowe())) {
             _model->UpdateFlowerDecoration(look->LookType(), image->sprite, image->position, image->rotation,
                                            image->scales, image->mirror);
         }

@@ -60,7 +60,8 @@ void InventoryLookItem::OnStart() {
 
 void InventoryLookItem::UpdateButton() {
     const InventoryController& inventory = *InventoryController::instance;
-    if (!inventory.GetListLooks().empty() || !inventory.GetItems().empty() || !inventory.GetListGrowUpElixir().empty()) {
+    if (!inventory.GetListLooks().empty() || !inventory.GetItems().empty() ||
+        !inventory.GetListGrowUpElixir().empty()) {
         _button->SetActive(true);
     }
     CheckNewItem();

@@ -64,8 +64,8 @@ void AntController::StartGame() {
 
 void AntController::LayOutUpTo(int number) {
     for (int next = _firstStation + static_cast<int>(_stations.size()); next <= number; ++next) {
-        const auto& [flower, back] =
-            _stations.emplace_back(Station{_miniFlowerPool->Get<AntFlowerUI>(), _miniBackPool->Get<AntBackContainer>()});
+        const auto& [flower, back] = _stations.emplace_back(
+            Station{_miniFlowerPool->Get<AntFlowerUI>(), _miniBackPool->Get<AntBackContainer>()});
         for (SceneObject* part : {&flower->Object(), &back->Object()}) {
             part->SetLocalPosition({LengthScreen() * static_cast<float>(next), 0, 0});
             part->SetActive(true);
@@ -123,7 +123,8 @@ std::vector<int> AntController::WeightsForRound() const {
     }
     if (std::ssize(weights) + Info().additionalWater < _currentBack->CountPoint()) {
         for (int decoy = 0; decoy < Info().additionalWater; ++decoy) {
-            weights.push_back(AntWeightUI::WEIGHTS[Random::Range(0, static_cast<int>(std::size(AntWeightUI::WEIGHTS)))]);
+            weights.push_back(
+                AntWeightUI::WEIGHTS[Random::Range(0, static_cast<int>(std::size(AntWeightUI::WEIGHTS)))]);
         }
     }
     ExtensionMethods::Shuffle(weights);
@@ -158,7 +159,8 @@ void AntController::SetDropsDraggable(bool draggable) {
 
 void AntController::MarkForTutorial() {
     for (const Ref<MultiTag>& mark : _movePoint->GetAllInChildren<MultiTag>()) mark->ClearTags();
-    if (const DropObjectPoint* slot = _currentAntPetalUI.front()->GetNearTransfrom(HIGH_ABOVE, DropObjectType::WaterDrop)) {
+    if (const DropObjectPoint* slot =
+            _currentAntPetalUI.front()->GetNearTransfrom(HIGH_ABOVE, DropObjectType::WaterDrop)) {
         slot->point->Get<MultiTag>()->AddTag("Pental");
     }
     Random::Pick(_listWeightUI)->Object().Get<MultiTag>()->AddTag("Water");
@@ -199,8 +201,9 @@ std::vector<Ref<SceneObject>> AntController::GetPointForMoving(int round) const 
     const AntFlowerUI& ahead = *StationAt(round + 1).flower;
     const bool isLast = round == Info().round - 1;
     std::vector<Ref<SceneObject>> path = StationAt(round).flower->RightPental().ListPoints();
-    std::ranges::copy(ahead.LeftPental().ListPoints() | std::views::drop(isLast ? POINTS_BEFORE_HOME : 0) | std::views::reverse,
-                      std::back_inserter(path));
+    std::ranges::copy(
+        ahead.LeftPental().ListPoints() | std::views::drop(isLast ? POINTS_BEFORE_HOME : 0) | std::views::reverse,
+        std::back_inserter(path));
     path.push_back(isLast ? ahead.LastPositionForAnt() : ahead.PositionForAnt());
     return path;
 }

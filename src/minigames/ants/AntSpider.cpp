@@ -138,7 +138,8 @@ void AntSpider::Hunt() {
 
 void AntSpider::FindGrabTarget() {
     std::vector<Ref<AntWeightUI>> drops;
-    for (const Ref<AntPetalUI>& petal : _listAntPetal) std::ranges::copy(petal->GetListAntWeight(), std::back_inserter(drops));
+    for (const Ref<AntPetalUI>& petal : _listAntPetal)
+        std::ranges::copy(petal->GetListAntWeight(), std::back_inserter(drops));
     const Ref<AntWeightUI> drawn = drops.empty() ? Ref<AntWeightUI>() : Random::Pick(drops);
     if (!drawn || drawn->IsStartDrag()) {
         _currentTimeToGrab = 0;

@@ -45,7 +45,8 @@ void SapperController::Init() {
     for (int index = 0; index < Rules().weight * Rules().height; ++index) {
         const Ref<SapperCellUI> view = sapperCell.emplace_back(Clone(example, gameHolder));
         view->Object().SetSize(Vec2(Rules().size));
-        view->Object().SetAnchoredPosition((Vec2(index / Rules().height, index % Rules().height) - (cells - 1.f) / 2.f) * pitch);
+        view->Object().SetAnchoredPosition(
+            (Vec2(index / Rules().height, index % Rules().height) - (cells - 1.f) / 2.f) * pitch);
         view->onClick.Add(this, [this, index] { OnCellTapped(index); });
     }
 }
