@@ -193,12 +193,18 @@ void FlowerObject::RequestModel(bool replace) {
     std::string path = style ? style->GetPathForModel(SizeFlowe()) : std::string();
     if (path.empty()) path = Level().look;
 
+    ++_modelsOnTheirWay;
     LoadingManage::Instance()->AddLoading<FlowerAnimation>(
         path,
         [self = Ref(this), key = _modelKey, replace](const Ref<FlowerAnimation>& original) {
-            if (self) self->PlaceModel(original, key, replace);
+            if (!self) return;
+            --self->_modelsOnTheirWay;
+            self->PlaceModel(original, key, replace);
         },
-        [] { OnLoadedFlower.Raise(); });
+        [self = Ref(this)] {
+            if (self) --self->_modelsOnTheirWay;
+            OnLoadedFlower.Raise();
+        });
 }
 
 void FlowerObject::PlaceModel(const Ref<FlowerAnimation>& original, const std::string& key, bool replace) {

@@ -153,6 +153,8 @@ public:
 
     /// Empty until the first model has loaded.
     const Ref<FlowerAnimation>& CurrentAnimation() const { return _currentFlower; }
+    /// Whether there is a model, and none on its way that would take its place.
+    bool IsModelSettled() const { return _currentFlower && _modelsOnTheirWay == 0; }
     bool IsSelectFlower() const { return _isSelectFlower; }
     void SetIsSelectFlower(bool selected) { _isSelectFlower = selected; }
     void SelectFlower();
@@ -228,6 +230,7 @@ private:
     std::map<std::string, Ref<FlowerAnimation>> _dictionaryModel;
     /// The model last asked for or switched to; empty before the first request.
     std::string _modelKey;
+    int _modelsOnTheirWay = 0;
     Ref<FlowerAnimation> _currentFlower;
     bool _isSelectFlower = false;
 };

@@ -47,6 +47,17 @@ TEST_F(GroomingTest, WeedsAreCutByTheZoneOfTheMeterUntilTheNeedIsMet) {
     EXPECT_TRUE(RunUntil([] { return CanTap("SettingsButton"); }));
 }
 
+TEST_F(GroomingTest, NoCareBeginsOnAModelThatIsAboutToBeReplaced) {
+    StartInRoom({.flowers = {{.id = "Rose", .size = SizeFlower::Loli, .due = {FlowerCareType::Weed}}},
+                 .items = {{"Secateurs", 1}}});
+    ShownFlower().HardLevelUp();
+    ShownFlower().Weeds()->ClickButton();
+    Run(2);
+    ASSERT_TRUE(CanTap("SettingsButton"));
+    Open("Secateurs");
+    EXPECT_TRUE(Sees("0/3"));
+}
+
 TEST_F(GroomingTest, ASleepingFlowerShowsItsWeedsWhileItIsWeededAndSleepsOn) {
     StartInRoom({.flowers = {{.id = "Sleepy", .due = {FlowerCareType::Weed}}}, .items = {{"Secateurs", 1}}});
     const Ref<FlowerAnimation> view = ShownFlower().CurrentAnimation();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <set>
 
+#include "platform/device/Clock.h"
 #include "progression/gift/GiftReward.h"
 #include "tests/support/GardenTest.h"
 
@@ -47,9 +48,15 @@ protected:
 }  // namespace
 
 TEST_F(KillTest, AProcessEndedAtAnyInstantLeavesEveryClaimAndPurchaseWholeOrUndone) {
-    // A miserable flower earns nothing, so only the claim and the purchases move the sunlight.
+    // A miserable flower earns nothing in so short a time, so only the claim and the purchases move the sunlight.
     StartInRoom({.flowers = {{.happiness = 0}}, .money = {{MoneyType::Sunlight, 500}}});
+    const std::int64_t savedAt = Clock::UnixTime();
     Quit();
+    const auto killAndTurnBack = [&] {
+        const auto played = static_cast<double>(Clock::UnixTime() - savedAt);
+        Kill();
+        MoveClock(1 - played);
+    };
     const TempFolder before;
     std::filesystem::copy(DataFolder(), before.Path(), std::filesystem::copy_options::recursive);
 
@@ -58,7 +65,7 @@ TEST_F(KillTest, AProcessEndedAtAnyInstantLeavesEveryClaimAndPurchaseWholeOrUndo
     const auto start = steady_clock::now();
     ClaimAndShop([&] { whole.insert(Books()); });
     const auto length = std::chrono::duration_cast<microseconds>(steady_clock::now() - start).count();
-    Kill();
+    killAndTurnBack();
     ASSERT_EQ(whole.size(), 5u) << "one claim and three purchases";
 
     const char* asked = std::getenv("VERDALUNE_KILLS");
@@ -80,6 +87,6 @@ TEST_F(KillTest, AProcessEndedAtAnyInstantLeavesEveryClaimAndPurchaseWholeOrUndo
         ASSERT_EQ(PreferenceStore(DataFolder()).TakeNotice(), std::nullopt);
         ReturnAfter(0);
         ASSERT_THAT(whole, testing::Contains(Books())) << "round " << round;
-        Kill();
+        killAndTurnBack();
     }
 }

@@ -51,7 +51,7 @@ void NeedsGameCombing::Describe(Fields& fields) {
 void NeedsGameCombing::StartGame(Action callback, BaseCooldownObject*) {
     // The need can be pressed in the moment before a new model has loaded.
     _flower = FlowerController::Shown();
-    _flowerCurls = _flower->CurrentAnimation() ? _flower->CurrentAnimation()->Curls() : Ref<FlowerCurls>();
+    _flowerCurls = _flower->IsModelSettled() ? _flower->CurrentAnimation()->Curls() : Ref<FlowerCurls>();
     if (!_flowerCurls) return;
     _complete = std::move(callback);
     _combHome = _comb->AnchoredPosition();

@@ -66,7 +66,7 @@ void NeedsGameWeed::Describe(Fields& fields) {
 void NeedsGameWeed::StartGame(Action callback, BaseCooldownObject* baseCooldown) {
     // The need can be pressed in the moment before a new model has loaded.
     _currentFlower = FlowerController::Shown();
-    if (!_currentFlower->CurrentAnimation()) return;
+    if (!_currentFlower->IsModelSettled()) return;
     _weeds = _currentFlower->CurrentAnimation()->Weeds();
     _complete = std::move(callback);
     _baseCooldownObject = baseCooldown;
