@@ -121,7 +121,7 @@ void TextureCache::RasterizeNewPictures(const DrawList& list, float zoom) {
     }
 
     // With a heap each, the threads would hold on to some 25 MB that the rest of the game could never reuse.
-    mallopt(M_ARENA_MAX, 1);
+    [[maybe_unused]] static const int oneHeap = mallopt(M_ARENA_MAX, 1);
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
