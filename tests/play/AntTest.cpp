@@ -114,3 +114,61 @@ TEST_F(AntTest, AGameLeftDuringItsEndingReportsNothing) {
     Run(5);
     EXPECT_TRUE(IsInMenu());
 }
+
+TEST_F(AntTest, OneDropIsHeldAtATimeAndNeverOneThatTheSpiderHas) {
+    StartKnowingTheGame();
+    Begin(TypeMiniGame::Ant, TypeComplexity::Hard);
+    const auto held = [] { return std::ranges::count_if(Ants().CurrentDrops(), &AntWeightUI::IsStartDrag); };
+    const auto pickUp = [this](const AntWeightUI& drop, int finger) {
+        const Vec2 at = OnScreen(drop.Object());
+        Down(at, finger);
+        for (int step = 1; step <= 4; ++step) Move(at + Vec2(0, -15.f * step), finger);
+        return at;
+    };
+    const auto waiting = [](int skip) {
+        std::vector<Ref<AntWeightUI>> drops;
+        for (const Ref<AntWeightUI>& drop : Ants().CurrentDrops()) {
+            if (drop->Object().GetInParents<AntBackContainer>()) drops.push_back(drop);
+        }
+        return drops.at(skip);
+    };
+
+    // Two fingers go down together on two drops.
+    const Vec2 first = OnScreen(waiting(0)->Object()), second = OnScreen(waiting(1)->Object());
+    Down(first, 1);
+    Down(second, 2);
+    for (int step = 1; step <= 4; ++step) {
+        Move(first + Vec2(0, -15.f * step), 1);
+        Move(second + Vec2(0, -15.f * step), 2);
+    }
+    EXPECT_EQ(held(), 1);
+    Up(first, 1);
+    Up(second, 2);
+
+    // A finger rests on a drop while the spider takes it, and moves on only while the drop falls.
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::Move; }));
+    const AntPetalUI& petal = *Ants().CurrentPetals()[0];
+    const Ref<AntWeightUI> stolen = DropFor(petal);
+    Carry(*stolen, petal);
+    Run(0.5);
+    const Vec2 resting = OnScreen(stolen->Object());
+    Down(resting, 1);
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::Grab; }, 15));
+    Tap("Spider");
+    Run(0.2);
+    for (int step = 1; step <= 4; ++step) Move(resting + Vec2(0, -15.f * step), 1);
+    EXPECT_EQ(held(), 0);
+
+    // The drop comes back while another is held: the rest stay out of reach.
+    const Vec2 other = pickUp(*waiting(0), 2);
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::Move; }));
+    EXPECT_TRUE(stolen->Object().GetInParents<AntBackContainer>());
+    const Vec2 third = pickUp(*waiting(2), 3);
+    EXPECT_EQ(held(), 1);
+    Up(resting, 1);
+    Up(other, 2);
+    Up(third, 3);
+    Run(1);
+    EXPECT_EQ(held(), 0);
+    SolveRound();
+}

@@ -138,9 +138,9 @@ Ref<AntWeightUI> AntController::CreateWeight(int weight) {
     drop->InitAntWeight(weight);
     // One drag at a time.
     DragObject& drag = *drop->GetDragObject();
-    drag.OnStartDrag.Add(this, [this] { SetDropsDraggable(false); });
-    drag.OnEndDragObject.Add(this, [this] { SetDropsDraggable(true); });
-    drag.OnCancelDrop.Add(this, [this] { SetDropsDraggable(true); });
+    drag.OnStartDrag.Add(this, [this] { UpdateDraggable(); });
+    drag.OnEndDragObject.Add(this, [this] { UpdateDraggable(); });
+    drag.OnCancelDrop.Add(this, [this] { UpdateDraggable(); });
     return drop;
 }
 
@@ -150,9 +150,11 @@ void AntController::SetAntWeight(AntWeightUI& drop) {
     (*std::ranges::min_element(_currentAntPetalUI, {}, fewerDrops))->Take(drop);
 }
 
-void AntController::SetDropsDraggable(bool draggable) {
+void AntController::UpdateDraggable() {
+    // Also when the spider gives a drop back in the middle of another drop's drag.
+    const bool oneIsDragged = std::ranges::any_of(_listWeightUI, &AntWeightUI::IsStartDrag);
     for (const Ref<AntWeightUI>& drop : _listWeightUI) {
-        if (!drop->IsStartDrag()) drop->CanDrag(draggable);
+        if (!drop->IsStartDrag()) drop->CanDrag(!oneIsDragged);
     }
     _antSpider->BlockGrabWater();
 }

@@ -72,7 +72,8 @@ private:
     std::vector<int> WeightsForRound() const;
     Ref<AntWeightUI> CreateWeight(int weight);
     void MarkForTutorial();
-    void SetDropsDraggable(bool draggable);
+    /// Lets the player take any drop of the round while none is dragged, and none while one is.
+    void UpdateDraggable();
     void CloseRound();
 
     void NextRound();

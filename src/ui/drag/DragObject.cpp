@@ -25,6 +25,8 @@ void DragObject::Describe(Fields& fields) {
 }
 
 void DragObject::OnBeginDrag(const PointerEvent& pointer) {
+    // A piece that was locked after the finger went down on it stays where it is.
+    if (!_canvasGroup->BlocksTouch()) return;
     _startDrag = true;
     _canvasGroup->SetBlocksTouch(false);
     _canvasGroup->SetAlpha(_dragAlpha);

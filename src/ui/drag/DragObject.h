@@ -28,6 +28,7 @@ public:
     void SetDragType(DropObjectType type) { _dropObjectType = type; }
     Ref<::DropObject> CurrentDropObject() const { return _currentDropObject; }
     Ref<::DropObject> LastDropObject() const { return _lastDropObject; }
+    bool IsDragged() const { return _startDrag; }
 
     bool CanDrop(const ::DropObject* target, bool checkOnDrag) const;
     /// Gives the piece a new target; none detaches it.

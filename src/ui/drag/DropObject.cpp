@@ -16,7 +16,9 @@ void DropObject::Describe(Fields& fields) {
 
 void DropObject::OnDrop(const PointerEvent& pointer) {
     if (!pointer.dragged) return;
-    if (DragObject* piece = pointer.dragged->Get<DragObject>()) OnDrop(piece, true);
+    // A piece that would not be picked up has nothing to drop.
+    const Ref<DragObject> piece = pointer.dragged->Get<DragObject>();
+    if (piece && piece->IsDragged()) OnDrop(piece, true);
 }
 
 void DropObject::OnDrop(DragObject* piece, bool checkOnDrag) {
