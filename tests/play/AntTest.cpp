@@ -72,8 +72,22 @@ TEST_F(AntTest, ANewcomerIsShownTheWayAndCanWin) {
     StartInRoom();
     Begin(TypeMiniGame::Ant);
     EXPECT_TRUE(TutorialController::IsActiveTutorial());
+    Tracked listener;
+    std::vector<std::string> completed;
+    TutorialController::OnCompleteTutorial.Add(&listener, [&](const std::string& name) { completed.push_back(name); });
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NO_FATAL_FAILURE(SolveRound());
+        Run(4);
+    }
+    // The last round brings the spider, which the tutorial waits to see come for a drop and be driven off.
+    while (RunUntil([] { return CanTap("TutorialNext"); }, 1.5)) WaitAndTap("TutorialNext");
+    const AntPetalUI& petal = *Ants().CurrentPetals()[0];
+    Carry(*DropFor(petal), petal);
+    ASSERT_TRUE(RunUntil([] { return Spider().State() == Doing::MoveForward; }, 15));
+    Tap("Spider");
+    ASSERT_TRUE(RunUntil([] { return !TutorialController::IsActiveTutorial(); }));
+    EXPECT_THAT(completed, testing::ElementsAre(AntController::KEY_FOR_ANTTUTORIAL));
     Win();
-    EXPECT_FALSE(TutorialController::IsActiveTutorial());
 }
 
 TEST_F(AntTest, TheSpiderStealsADropUnlessItIsTappedAndTheDropAlwaysComesBack) {
