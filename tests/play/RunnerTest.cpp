@@ -154,6 +154,18 @@ TEST_F(RunnerTest, TheJumpRisesWhileHeldAndOnlyOnceForEachLanding) {
     Down(finger);
     Run(0.1);
     EXPECT_LT(Feet().y, falling);
+    Up(finger);
+
+    // With two thumbs: a finger that comes and goes does not cut short the jump of one that holds on.
+    ASSERT_TRUE(RunUntil([this] { return flower->State() == State::Ground; }));
+    const float ground = Feet().y;
+    Down(finger, 0);
+    Run(0.1);
+    Down(finger, 1);
+    Up(finger, 1);
+    Run(0.3);
+    EXPECT_GT(Feet().y - ground, 0.4f);
+    Up(finger, 0);
 }
 
 TEST_F(RunnerTest, AHitBreaksTheBarrierAndStunsAndTheSecondOneLoses) {

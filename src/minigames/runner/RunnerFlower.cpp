@@ -48,6 +48,7 @@ void RunnerFlower::Init() {
     // The last run may have been left in the middle of a jump.
     _currentCountJump = 0;
     _jumpStart = false;
+    _fingersDown = 0;
     _currentLive = _maxLive;
     OnDamageFlower.Raise(_currentLive);
     _immortality.Stop();
@@ -55,6 +56,7 @@ void RunnerFlower::Init() {
 }
 
 void RunnerFlower::OnStartJump() {
+    ++_fingersDown;
     if (_isImmortal || _currentCountJump >= MAX_COUNT_JUMP) return;
     _jumpStart = true;
     ++_currentCountJump;
@@ -65,7 +67,8 @@ void RunnerFlower::OnStartJump() {
 }
 
 void RunnerFlower::OnEndJump() {
-    if (!std::exchange(_jumpStart, false)) return;
+    _fingersDown = std::max(_fingersDown - 1, 0);
+    if (_fingersDown > 0 || !std::exchange(_jumpStart, false)) return;
     _currentJumpTime = _maxJumpTime - _delayTime;
     EndJump.Raise();
 }

@@ -56,6 +56,8 @@ private:
     float _delayTime = 0.01f;
     int _currentCountJump = 0;
     bool _jumpStart = false;
+    /// The fingers on the jump control: the rise ends when the last one lets go.
+    int _fingersDown = 0;
 
     int _maxLive = 2;
     int _currentLive = 0;
