@@ -146,7 +146,11 @@ void CleverDrpController::OnEventEnded() {
 
 void CleverDrpController::ClickDropButton() {
     _cleverDrop->StartSpawn();
-    if (TimerSystem::instance && GetTime() <= 0) TimerSystem::instance->stopWatch.SetTimeClever(_cooldownTime);
+    if (TimerSystem::instance && GetTime() <= 0) {
+        TimerSystem::instance->stopWatch.SetTimeClever(_cooldownTime);
+        // The rest reaches the disk at once, or a restart would offer another shower straight away.
+        TimerSystem::instance->Save();
+    }
     ActivateButton();
 }
 

@@ -188,6 +188,14 @@ TEST_F(SeasonsTest, CloversAreCaughtOnceEachAndTheButtonRestsAcrossARestart) {
     EXPECT_TRUE(CanTap("CloverButton"));
 }
 
+TEST_F(SeasonsTest, AShowerStartedJustBeforeACrashStillRests) {
+    StartOn("2027-03-17T12:00:00");
+    WaitAndTap("CloverButton");
+    Kill();
+    LaunchToRoom();
+    EXPECT_FALSE(CanTap("CloverButton"));
+}
+
 TEST_F(SeasonsTest, CloversAreTradedForGoldAtTheEnd) {
     StartOn("2027-03-24T12:00:00");
     for (const auto& [clovers, gold] : {std::pair{24, 0}, {25, 1}, {130, 5}, {700, 25}}) {
