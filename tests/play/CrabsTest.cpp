@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/clock/TimerSystem.h"
+#include "economy/market/MarketController.h"
 #include "events/crabs/BeetleController.h"
 #include "platform/device/Json.h"
 #include "platform/graphics/Camera.h"
@@ -178,6 +179,23 @@ TEST_F(CrabTrapTest, TakingItOffPaysTheCatchAndStopsIt) {
     WaitAndTap("MessageOk");
     EXPECT_EQ(Crabs(), 5);
     ReturnAfter(12 * HALF_HOUR);
+    EXPECT_EQ(TimerSystem::instance->crabTimer.CountCrab(), 0);
+}
+
+TEST_F(CrabTrapTest, ATrapTakenOffStaysStoppedAfterACrash) {
+    StartInRoom({.items = {{"CrabTrap", 1}}});
+    PickTrap(true);
+    Run(2);
+    ReturnAfter(2 * HALF_HOUR);
+    PickTrap(false);
+    WaitAndTap("MessageOk");
+    WaitAndTap("CloseWardrobe");
+    // Any gain stores what the flower wears.
+    MarketController::Grant("Soil");
+    RunFrames();
+    Crash();
+    ReturnAfter(12 * HALF_HOUR);
+    EXPECT_FALSE(IsShown("CrabTrap/Trap"));
     EXPECT_EQ(TimerSystem::instance->crabTimer.CountCrab(), 0);
 }
 

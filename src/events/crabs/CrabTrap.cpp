@@ -39,6 +39,8 @@ void CrabTrap::Equip() {
 void CrabTrap::UnEquip() {
     CollectCrabs();
     TimerSystem::instance->crabTimer.SetCalculateTime(false);
+    // At once, or a crash would leave the trap filling while it is off.
+    TimerSystem::instance->Save();
 }
 
 void CrabTrap::CollectCrabs() {
