@@ -1,6 +1,7 @@
 #include "core/clock/TimerSystem.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/catalogue/ProductConfig.h"
+#include "events/Decor.h"
 #include "events/cauldron/HalloweenPotEvent.h"
 #include "events/cauldron/HalloweenPotItemUI.h"
 #include "events/forest/HalloweenWoodUI.h"
@@ -49,6 +50,7 @@ TEST_F(CauldronTest, PickedMushroomsAreBrewedIntoAPrize) {
     Back();
     EXPECT_FALSE(IsShown("ForestGlow"));
     EXPECT_FALSE(IsShown("MainScreen"));
+    EXPECT_FALSE(Witcher::instance->playSound) << "the cauldron is open again";
 
     Choose("Sunbeam");
     EXPECT_FALSE(CanTap("CookButton"));

@@ -5,7 +5,6 @@
 #include "core/clock/TimerSystem.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/wallet/GoldContainer.h"
-#include "events/Decor.h"
 #include "events/cauldron/HalloweenPotEvent.h"
 #include "events/cauldron/HalloweenPotItemUI.h"
 #include "flower/speech/FlowerChatUI.h"
@@ -141,9 +140,8 @@ void HalloweenWoodUI::Hide() {
     EscapeController::instance->UnregisterOnEscape(this);
     _halloweenMushroomsSpawn->OnResetMushroom.RemoveAll(this);
     _mute.Unmute();
-    // The cauldron opens first, so that the main interface does not show in between.
+    // The cauldron opens first, so that the main interface does not show in between. It silences the witch again.
     _halloweenPotEvent->Show();
-    if (Witcher::instance) Witcher::instance->playSound = true;
     HideMainInterface::instance->ShowInterface();
 }
 
