@@ -84,6 +84,19 @@ TEST_F(CrabsTest, TheHuntBeginsAndEndsWithHalloweenWhileTheGameRuns) {
     EXPECT_FALSE(CanTap("HiddenCrab"));
 }
 
+TEST_F(CrabsTest, AHuntThatBeginsWhileTheGameRunsRefillsToo) {
+    options.now = "2027-10-14T23:58:00";
+    HideOne(BeetleType::Bank, "BankTitle");
+    StartInRoom();
+    Run(180);
+    WaitAndTap("Close");
+    WaitAndTap("BankButton");
+    WaitAndTap("HiddenCrab");
+    EXPECT_EQ(Crabs(), 1);
+    Run(HALF_HOUR + 2);
+    EXPECT_EQ(TimerSystem::instance->beetleTimer.CountBeetle(), 10);
+}
+
 TEST_F(CrabsTest, ADamagedHuntStartsAfreshWithTenCrabs) {
     StoreGarden({.money = {{MoneyType::Crab2022, 5}}});
     for (const char* record : {"", "{", R"({"infoSave":7})", R"({"infoSave":[{"type":99,"name":"Nowhere"}]})"}) {

@@ -94,7 +94,13 @@ void BeetleController::OnCreate() {
     if (EventController::Permits(EventController::HALLOWEEN)) return BeginHunt();
     SetEnabled(false);
     EventController::OnStartEvent.Add(this, [this](const EventSettings& event) {
-        if (event.id == EventController::HALLOWEEN && !Enabled()) BeginHunt();
+        if (event.id != EventController::HALLOWEEN || Enabled()) return;
+        // The clock lets the crab counters run only from a launch or a return within Halloween.
+        if (TimerSystem::instance) {
+            TimerSystem::instance->beetleTimer.Attach();
+            TimerSystem::instance->crabTimer.Attach();
+        }
+        BeginHunt();
     });
 }
 
