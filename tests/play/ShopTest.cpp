@@ -158,6 +158,21 @@ TEST_F(ShopTest, EveryKindOfPurchaseOutlivesARestart) {
     EXPECT_EQ(clock.energy.MaxEnergy(), maxEnergy + 6 + 3) << "a flower brings three more";
 }
 
+TEST_F(ShopTest, AnEventsWaresLeaveTheShopWhenItEndsEvenFromAnOpenPage) {
+    options.now = "2027-02-21T23:59:00";
+    StartInRoom({.money = {{MoneyType::Gold, 100}}});
+    OpenTab("Special");
+    ScrollTo("TeddyBear");
+    ASSERT_TRUE(CanTap("TeddyBearShopProduct"));
+    Tap("TeddyBearShopProduct");
+    Run(90);
+
+    WaitAndTap("MessageYes");
+    EXPECT_EQ(CountOf("TeddyBear"), 0);
+    EXPECT_EQ(Money(MoneyType::Gold), 100);
+    EXPECT_FALSE(CanTap("TeddyBearShopProduct"));
+}
+
 TEST_F(ShopTest, TheDiskHoldsThePriceAndTheItemOrNeitherAtEveryFrame) {
     StartInRoom({.money = {{MoneyType::Gold, 500}}});
     OpenTab("Flowers");

@@ -5,6 +5,7 @@
 #include "economy/inventory/InventoryController.h"
 #include "economy/market/MarketController.h"
 #include "economy/wallet/MoneyController.h"
+#include "events/EventController.h"
 #include "events/crabs/BeetleController.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/widgets/Controls.h"
@@ -64,11 +65,13 @@ void MarketProduct::Describe(Fields& fields) {
 void MarketProduct::OnEnable() {
     MarketController::buyItem.Add(this, &MarketProduct::UpdateButton);
     MoneyController::ChangeAmount.Add(this, &MarketProduct::CheckChangeMoney);
+    EventController::OnEndEvent.Add(this, [this](const EventSettings&) { UpdateButton(); });
 }
 
 void MarketProduct::OnDisable() {
     MarketController::buyItem.RemoveAll(this);
     MoneyController::ChangeAmount.RemoveAll(this);
+    EventController::OnEndEvent.RemoveAll(this);
 }
 
 void MarketProduct::SetButtonByProduct(Ref<Item> product) {
@@ -93,14 +96,23 @@ void MarketProduct::SetButtonByProduct(Ref<Item> product) {
     UpdateButton();
 }
 
-void MarketProduct::UpdateButton() {
+bool MarketProduct::IsOwned() const {
+    return _refOnProduct->OnlyOneBuy() && InventoryController::instance->ContainsItem(_refOnProduct->Id());
+}
+
+bool MarketProduct::CanBuy() const {
+    // An event's wares are withdrawn when it ends, even from a cell that is already on show.
     const Item& product = *_refOnProduct;
-    const bool owned = product.OnlyOneBuy() && InventoryController::instance->ContainsItem(product.Id());
-    const bool canBuy = !owned && !product.ComingSoon() && MarketController::CanBuyItem(product);
+    return product.AvaibleForBuy() && !IsOwned() && !product.ComingSoon() && MarketController::CanBuyItem(product);
+}
+
+void MarketProduct::UpdateButton() {
+    const bool owned = IsOwned();
+    const bool canBuy = CanBuy();
     _buttonBy->SetInteractable(canBuy);
     _disable->SetActive(!canBuy);
     _owned->SetActive(owned);
-    if (_comingSoon) _comingSoon->SetActive(product.ComingSoon());
+    if (_comingSoon) _comingSoon->SetActive(_refOnProduct->ComingSoon());
 }
 
 void MarketProduct::CheckChangeMoney(MoneyType type, int /*change*/) {
@@ -113,7 +125,7 @@ void MarketProduct::ClickButton() {
 }
 
 void MarketProduct::Accept() {
-    if (MarketController::BuyProduct(*_refOnProduct, false)) SoundsButton::instance->CoinSound();
+    if (CanBuy() && MarketController::BuyProduct(*_refOnProduct, false)) SoundsButton::instance->CoinSound();
 }
 
 void BuyItem::Describe(Fields& fields) {

@@ -13,7 +13,8 @@ class Item;
 class Label;
 class MultiTag;
 
-/// One cell of the shop. It can be tapped while the wallet can pay, unless its item is sold once and already owned.
+/// One cell of the shop. It can be tapped while its item is on sale and the wallet can pay, unless the item is sold
+/// once and already owned.
 class MarketProduct : public Component {
 public:
     /// `Flowers` for a flower's cell, `None` for any other.
@@ -33,6 +34,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void CheckChangeMoney(MoneyType type, int change);
+    bool IsOwned() const;
+    bool CanBuy() const;
     void Accept();
 
     Ref<Label> _mainText;
