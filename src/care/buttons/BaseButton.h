@@ -34,7 +34,7 @@ private:
     Tween _glowTween;
 };
 
-/// The list of a grid's buttons: made when first needed, and reused by position from then on.
+/// The list of a grid's buttons: made beforehand or when first needed, and reused by position from then on.
 template <class ButtonClass>
 class ButtonList {
 public:
@@ -43,12 +43,15 @@ public:
         fields.Required("containerGrid", _containerGrid);
     }
 
+    /// Makes copies of the example, which is hidden, until there are `count`.
+    void Reserve(std::size_t count) {
+        while (_listSpecialButton.size() < count) _listSpecialButton.push_back(Clone(_exampleButton, _containerGrid));
+    }
+
     /// Shows as many buttons as there are entries, and calls `init(button, entry)` for each.
     template <class Entries, class Init>
     void Show(const Entries& entries, Init init) {
-        while (_listSpecialButton.size() < entries.size()) {
-            _listSpecialButton.push_back(Clone(_exampleButton, _containerGrid));
-        }
+        Reserve(entries.size());
         for (std::size_t i = 0; i < _listSpecialButton.size(); ++i) {
             // Set up before it is shown, so that it never registers under a tag that is not its own.
             if (i < entries.size()) init(*_listSpecialButton[i], *entries[i]);

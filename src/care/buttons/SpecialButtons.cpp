@@ -11,6 +11,8 @@ REGISTER_COMPONENT(SpecialButtons);
 REGISTER_COMPONENT(SayManager);
 
 void SpecialButtons::OnCreate() {
+    // One button for each need on offer, made now: the grid then keeps its size however many of them fall due.
+    _buttons.Reserve(OfferedNeeds().size());
     InventoryController::OnAddItem.Add(this, &SpecialButtons::UpdateButton);
     ShownFlowerView::OnCreate();
 }
