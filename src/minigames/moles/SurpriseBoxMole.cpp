@@ -42,6 +42,12 @@ void MoveFromBox::Describe(Fields& fields) {
     fields.Optional("figure", _figure);
 }
 
+void MoveFromBox::OnCreate() {
+    // Woken once with the field, the figure builds its model now and not at its first rise in some later game.
+    ShowFigure(true);
+    ShowFigure(false);
+}
+
 void MoveFromBox::MoveOutMole(Action callback) {
     ShowFigure(true);
     MoveTo(_boxCover->MaxValue(), [this, callback] {

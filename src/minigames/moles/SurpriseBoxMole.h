@@ -40,6 +40,7 @@ public:
     void Reset();
 
 private:
+    void OnCreate() override;
     void MoveTo(float value, Action arrived);
     void ShowFigure(bool shown);
 
