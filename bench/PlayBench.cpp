@@ -2,10 +2,13 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "bench/BenchGame.h"
 #include "minigames/MiniGameController.h"
+#include "platform/device/Json.h"
 #include "platform/scene/Scene.h"
 #include "progression/tutorial/TutorialController.h"
 
@@ -13,8 +16,9 @@ namespace {
 
 constexpr double FRAME_BUDGET_MILLISECONDS = 1;
 constexpr double MEMORY_BUDGET_MEGABYTES = 150;
-/// What the heap may differ by between two days, for records and lists of varying length.
-constexpr double DRIFT_BUDGET_KILOBYTES = 256;
+/// What the heap may differ by between two days: records and lists of varying length, and the buffers that effects in
+/// a pool take at their first burst.
+constexpr double DRIFT_BUDGET_KILOBYTES = 32;
 /// Halloween, when the main screen has the most on it and every window can be reached.
 constexpr const char* BUSIEST_DAY = "2027-10-20T12:00:00";
 
@@ -65,11 +69,11 @@ void GameFrames(benchmark::State& state, TypeMiniGame kind) {
     }
 }
 
-/// The driver's commands that open and draw every window and game.
+/// The driver's commands that open and draw every window and game, from the main screen and back to it.
 std::string Tour(const std::filesystem::path& dataFolder) {
     BenchGame play(dataFolder, BenchGame::Timing::Listed, {.now = BUSIEST_DAY});
     BenchGame::OwnEveryLook();
-    std::string commands = "run 6\nkey back\nrun 1\nkey back\nrun 1\n";
+    std::string commands;
     const auto visit = [&](std::initializer_list<const char*> controls) {
         for (const char* control : controls) commands += fmt::format("tap {}\nrun 1\nshot screen.png\n", control);
     };
@@ -91,22 +95,42 @@ std::string Tour(const std::filesystem::path& dataFolder) {
         commands += "tap GamePlay\nrun 8\nshot screen.png\nkey back\nrun 1\n";
         visit({"GameNext"});
     }
+    play.BackToRoom();
+    play.Begin(TypeMiniGame::SnowmenDress);
+    play.BackToRoom();
     visit({"Close", "SnowmenButton"});
-    return commands;
+    return commands + "key back\nrun 1\n";
 }
 
+std::optional<int> ObjectsAlive(const DriverReply& reply) {
+    const std::optional<Json> answer = Json::Parse(reply.text);
+    return answer ? (*answer)["objects"].AsInt() : std::nullopt;
+}
+
+/// Every window and game twice over: the second time leaves as many objects alive as the first.
 void MemoryAfterEverything(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const ScratchFolder folder;
-        // The closing run keeps the process there until its memory has been read.
-        const std::string commands = Tour(folder.path / "data") + "run 60\n";
+        const std::string tour = Tour(folder.path / "data");
+        // The windows of the first start are closed first. The closing run keeps the process there until its memory
+        // has been read.
+        const std::string commands =
+            "run 6\nkey back\nrun 1\nkey back\nrun 1\n" + tour + "stats\n" + tour + "stats\nrun 60\n";
         double peak = 0;
+        std::vector<int> objects;
         for (const DriverReply& reply : Drive(folder.path, commands, fmt::format("--now {}", BUSIEST_DAY))) {
             if (reply.text.starts_with(R"({"ok":false)")) return state.SkipWithError(reply.text.c_str());
+            if (const std::optional<int> alive = ObjectsAlive(reply)) objects.push_back(*alive);
             peak = std::max(peak, reply.peakMegabytes);
         }
         state.counters["peak_MB"] = peak;
-        if (peak == 0 || peak > MEMORY_BUDGET_MEGABYTES) state.SkipWithError(fmt::format("{:.0f} MB", peak).c_str());
+        if (peak == 0 || peak > MEMORY_BUDGET_MEGABYTES)
+            return state.SkipWithError(fmt::format("{:.0f} MB", peak).c_str());
+        if (objects.size() != 2) return state.SkipWithError("The driver gave no count of objects");
+        state.counters["objects"] = objects[0];
+        if (const int more = state.counters["more_objects"] = objects[1] - objects[0]; more != 0) {
+            state.SkipWithError(fmt::format("The second round leaves {} objects more", more).c_str());
+        }
     }
 }
 
@@ -129,23 +153,27 @@ void LiveADay(BenchGame& play) {
     }
 }
 
-/// The first day fills the pools and caches; the second must add nothing.
-void DayWithTheGameOpen(benchmark::State& state) {
+/// The first day fills the pools and caches; the two after it add no object and next to nothing on the heap.
+void DaysWithTheGameOpen(benchmark::State& state) {
     const auto heapKilobytes = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024; };
     for ([[maybe_unused]] auto iteration : state) {
         const ScratchFolder folder;
         BenchGame play(folder.path);
         LiveADay(play);
-        const int objects = Scene::ObjectCount();
-        const double heap = heapKilobytes();
-        LiveADay(play);
-        state.counters["objects"] = objects;
-        const double moreObjects = state.counters["more_objects"] = Scene::ObjectCount() - objects;
-        const double moreHeap = state.counters["more_kB"] = heapKilobytes() - heap;
-        // A pool still grows a little when chance asks more of it than on the day before.
-        if (moreObjects > objects / 100 || moreHeap > DRIFT_BUDGET_KILOBYTES) {
-            state.SkipWithError(fmt::format("{} objects and {:.0f} kB more", moreObjects, moreHeap).c_str());
+        int objects = state.counters["objects"] = Scene::ObjectCount();
+        double heap = heapKilobytes();
+        std::string faults;
+        for (const int day : {2, 3}) {
+            LiveADay(play);
+            const int moreObjects = Scene::ObjectCount() - std::exchange(objects, Scene::ObjectCount());
+            const double moreHeap = heapKilobytes() - std::exchange(heap, heapKilobytes());
+            state.counters[fmt::format("day{}_objects", day)] = moreObjects;
+            state.counters[fmt::format("day{}_kB", day)] = moreHeap;
+            if (moreObjects != 0 || moreHeap > DRIFT_BUDGET_KILOBYTES) {
+                faults += fmt::format("day {}: {} objects and {:.0f} kB more. ", day, moreObjects, moreHeap);
+            }
         }
+        if (!faults.empty()) state.SkipWithError(faults.c_str());
     }
 }
 
@@ -164,6 +192,6 @@ BENCHMARK_CAPTURE(GameFrames, Sapper, TypeMiniGame::Sapper)->Apply(Once);
 BENCHMARK_CAPTURE(GameFrames, Ant, TypeMiniGame::Ant)->Apply(Once);
 BENCHMARK_CAPTURE(GameFrames, SnowmenDress, TypeMiniGame::SnowmenDress)->Apply(Once);
 BENCHMARK(MemoryAfterEverything)->Apply(Once);
-BENCHMARK(DayWithTheGameOpen)->Apply(Once);
+BENCHMARK(DaysWithTheGameOpen)->Apply(Once);
 
 }  // namespace
