@@ -1,7 +1,6 @@
 #include "economy/wardrobe/WardrobeControls.h"
 
 #include "platform/widgets/Image.h"
-#include "platform/widgets/Layout.h"
 #include "ui/SelectableButton.h"
 #include "ui/animation/UIAnimator.h"
 #include "ui/pools/MiniPoolMono.h"
@@ -49,8 +48,6 @@ void InventoryUISubcategory::InitSubcategory(std::initializer_list<std::span<con
 
     for (std::size_t i = 0; i < std::min(lists.size(), _listGrids.size()); ++i) {
         for (const LooksType kind : std::data(lists)[i]) AddTab(kind, _listGrids[i]);
-        // The same tabs come back in the same order, so the layout cannot tell that the pool has moved them.
-        _listGrids[i]->Get<Layout>()->Rebuild();
     }
     _selectableButtonController->Init();
 }

@@ -46,6 +46,7 @@ std::string SceneObject::Path() const {
 void SceneObject::SetActive(bool active) {
     if (active == _activeSelf) return;
     _activeSelf = active;
+    ++_lineupRevision;
     ApplyActivity();
 }
 
@@ -88,6 +89,7 @@ Ref<SceneObject> SceneObject::Clone(SceneObject* parent) const {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
+    ++child->_lineupRevision;
     child->MarkStale();
     return *_children.emplace_back(std::move(child));
 }
@@ -148,6 +150,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = Detach();
     parent->_children.insert(parent->_children.begin() + index, std::move(self));
     _parent = parent;
+    ++_lineupRevision;
 }
 
 void SceneObject::SetAsLastSibling() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -34,6 +35,9 @@ public:
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
+    /// Changes whenever this object is switched on or off, joins a parent or moves among its siblings, so that what
+    /// arranges the siblings can tell it may have been displaced, even once it stands where it stood before.
+    std::uint64_t LineupRevision() const { return _lineupRevision; }
     /// Destroys this object and all below it at the end of the frame.
     void Destroy();
     /// Moves this object to the top of the scene and lets it outlive scene loads.
@@ -198,6 +202,7 @@ private:
     mutable Mat4 _world{1};
     mutable Vec2 _size{0};
     mutable bool _stale = true;
+    std::uint64_t _lineupRevision = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _keptAcrossScenes = false;

@@ -22,12 +22,6 @@ void Layout::Describe(Fields& fields) {
     fields.Optional("fit", _fit);
 }
 
-void Layout::Rebuild() {
-    _placedIn.reset();
-    Fitter::Rebuild(Object());
-    Refit();
-}
-
 Vec2 Layout::Alignment() const {
     const int index = static_cast<int>(_align);
     return Vec2(index % 3, index / 3) / 2.f;
@@ -36,7 +30,9 @@ Vec2 Layout::Alignment() const {
 std::vector<Layout::Item> Layout::CollectItems() const {
     std::vector<Item> items;
     for (const auto& child : Object().ChildList()) {
-        if (child->ActiveSelf() && !child->FindComponent<IgnoreLayout>()) items.push_back({child.get(), child->Size()});
+        if (child->ActiveSelf() && !child->FindComponent<IgnoreLayout>()) {
+            items.push_back({child.get(), child->LineupRevision(), child->Size()});
+        }
     }
     return items;
 }
@@ -44,8 +40,8 @@ std::vector<Layout::Item> Layout::CollectItems() const {
 bool Layout::IsAtRest() {
     if (_placedIn != Object().LocalRect()) return false;
     if (std::exchange(_revision, Scene::Revision()) != Scene::Revision()) {
-        const auto objectOf = [](const Item& item) { return item.object.Get(); };
-        if (!std::ranges::equal(_items, CollectItems(), {}, objectOf, objectOf)) return false;
+        const auto lineupOf = [](const Item& item) { return std::pair(item.object.Get(), item.lineup); };
+        if (!std::ranges::equal(_items, CollectItems(), {}, lineupOf, lineupOf)) return false;
     }
     return std::ranges::all_of(_items,
                                [](const Item& item) { return item.object && item.object->Size() == item.size; });

@@ -8,18 +8,17 @@
 
 enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-/// Places its object's active children in order. It does so again only when the children or a size change, so a child
-/// may be animated away from its place meanwhile.
+/// Places its object's active children in order. It does so again only when a size changes or the children do, even if
+/// they change back before the frame ends, so a child may be animated away from its place meanwhile.
 class Layout : public Component, public Fitter {
 public:
     void Describe(Fields& fields) override;
 
-    /// Places the children now, whether or not anything has changed.
-    void Rebuild();
-
 protected:
     struct Item {
         Ref<SceneObject> object;
+        /// The object's lineup revision when it was placed.
+        std::uint64_t lineup = 0;
         Vec2 size{0};
         /// Of its top left corner from that of the block, y down.
         Vec2 offset{0};
@@ -37,7 +36,7 @@ protected:
 
 private:
     void OnEnable() override { StartFitting(*this); }
-    /// Pooled children may leave and come back, displaced, while the object is hidden.
+    /// Whatever moved the children while the object was hidden, it shows them in their places.
     void OnDisable() override { _placedIn.reset(); }
     bool Refit() override;
     bool IsAtRest();

@@ -72,7 +72,7 @@ TEST_F(LayoutTest, NestedLayoutsMakeRoomForAGrowingTextAtOnce) {
             </Object>)");
     const float oneLine = Find("Text")->Size().y;
     Get<Label>()->SetText("words enough for several lines");
-    Get<Layout>("Outer")->Rebuild();
+    RunFrames();
     EXPECT_GT(Find("Text")->Size().y, 2 * oneLine);
     EXPECT_THAT(Find("Outer")->Size(), IsNear(200, Find("Text")->Size().y + 70));
     EXPECT_TRUE(Get<Label>()->Fits());
@@ -87,6 +87,30 @@ TEST_F(LayoutTest, AChildMayBeMovedUntilTheLayoutHasAReasonToRun) {
     Find("A")->SetAsLastSibling();
     RunFrames();
     EXPECT_THAT(Find("A")->LocalPosition(), IsNear(50, 0));
+}
+
+TEST_F(LayoutTest, ChildrenThatLeaveAndComeBackWithinAFrameArePlacedAgain) {
+    Show(R"(<Object name="Box"><Row/><Object name="A" size="100"/><Object name="B" size="100"/></Object>
+            <Object name="Away" position="300 200"/>)");
+    SceneObject& a = *Find("A");
+    SceneObject& b = *Find("B");
+    struct Case {
+        const char* name;
+        std::function<void()> leave, comeBack;
+    };
+    for (const auto& [name, leave, comeBack] : {
+             Case{"off and on", [&] { a.SetActive(false); }, [&] { a.SetActive(true); }},
+             Case{"away and back", [&] { b.SetParent(Find("Away")); }, [&] { b.SetParent(Find("Box")); }},
+             Case{"last and first", [&] { a.SetAsLastSibling(); }, [&] { a.SetSiblingIndex(0); }},
+         }) {
+        SCOPED_TRACE(name);
+        a.SetLocalPosition({0, 77, 0});
+        leave();
+        comeBack();
+        RunFrames();
+        EXPECT_THAT(a.LocalPosition(), IsNear(-50, 0));
+        EXPECT_THAT(b.LocalPosition(), IsNear(50, 0));
+    }
 }
 
 TEST_F(LayoutTest, ALabelIsLaidOutAgainOnlyWhenItChanges) {
