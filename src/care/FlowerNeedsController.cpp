@@ -2,8 +2,15 @@
 
 #include "care/hud/FlowerMainUI.h"
 #include "economy/wardrobe/InventoryLookItem.h"
+#include "flower/FlowerController.h"
+#include "flower/FlowerObject.h"
 #include "flower/speech/FlowerChatUI.h"
 #include "ui/EscapeController.h"
+
+bool BaseNeedsGame::TakeSettledFlower() {
+    _flower = FlowerController::Shown();
+    return _flower->IsModelSettled();
+}
 
 void BaseNeedsGame::OpenScreen() {
     InventoryLookItem::instance->HideInventory();
@@ -11,12 +18,14 @@ void BaseNeedsGame::OpenScreen() {
     FlowerMainUI::instance->HideInterface();
     FlowerChatUI::instance->ForceHideMessage();
     _holder->SetActive(true);
+    _flower->SetCanLevelUp(false);
 }
 
 void BaseNeedsGame::CloseScreen() {
     EscapeController::instance->UnregisterOnEscape(this);
     _holder->SetActive(false);
     FlowerMainUI::instance->ShowInterface();
+    _flower->SetCanLevelUp(true);
 }
 
 void BaseNeedsGame::ListenToBackKey() {

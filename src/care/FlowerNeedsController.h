@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 class BaseCooldownObject;
+class FlowerObject;
 
 enum class NeedsGameType { None, Weed, Combing };
 
@@ -20,13 +21,19 @@ public:
     virtual NeedsGameType GetGameType() const = 0;
 
 protected:
-    /// Puts the care's own screen in place of the main one, with `QuitGame` on the back key.
+    /// Takes the shown flower for the game, and returns false while its model is still on its way: the need can be
+    /// pressed in the moment before a new model has loaded.
+    bool TakeSettledFlower();
+    FlowerObject& Flower() const { return *_flower; }
+    /// Puts the care's own screen in place of the main one, with `QuitGame` on the back key, and keeps the flower at
+    /// its level: a level-up would swap the model, and all that the game touches on it, from under the player.
     void OpenScreen();
     void CloseScreen();
     void ListenToBackKey();
 
 private:
     Ref<SceneObject> _holder;
+    Ref<FlowerObject> _flower;
 };
 
 /// Opens the care action of a kind.

@@ -1,7 +1,6 @@
 #include "care/combing/NeedsGameCombing.h"
 
 #include "core/ExtensionMethods.h"
-#include "flower/FlowerController.h"
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
 #include "flower/view/FlowerCurls.h"
@@ -49,18 +48,14 @@ void NeedsGameCombing::Describe(Fields& fields) {
 }
 
 void NeedsGameCombing::StartGame(Action callback, BaseCooldownObject*) {
-    // The need can be pressed in the moment before a new model has loaded.
-    _flower = FlowerController::Shown();
-    _flowerCurls = _flower->IsModelSettled() ? _flower->CurrentAnimation()->Curls() : Ref<FlowerCurls>();
+    _flowerCurls = TakeSettledFlower() ? Flower().CurrentAnimation()->Curls() : Ref<FlowerCurls>();
     if (!_flowerCurls) return;
     _complete = std::move(callback);
     _combHome = _comb->AnchoredPosition();
 
     _poolCurlTrigger->ReturnList(std::exchange(_flowerCurlTriggetUI, {}));
     OpenScreen();
-    // A level-up would swap the model, and its curls with it, from under the comb.
-    _flower->SetCanLevelUp(false);
-    _flower->SetAlphaClothes(CLOTHES_WHILE_COMBING);
+    Flower().SetAlphaClothes(CLOTHES_WHILE_COMBING);
     _flowerCurls->ActivateBoxCurls(true);
     for (const Ref<FlowerCurl>& curl : _flowerCurls->ListCurls()) {
         const auto area = _flowerCurlTriggetUI.emplace_back(_poolCurlTrigger->Get<FlowerCurlTriggetUI>());
@@ -89,8 +84,7 @@ void NeedsGameCombing::QuitGame() {
     for (const Ref<FlowerCurl>& curl : _flowerCurls->ListCurls()) curl->OnСombed.RemoveAll(this);
     CloseScreen();
     _flowerCurls->ActivateBoxCurls(false);
-    _flower->SetAlphaClothes(1);
-    _flower->SetCanLevelUp(true);
+    Flower().SetAlphaClothes(1);
     _comb->Get<DragObject>()->Reset();
     _comb->SetAnchoredPosition(_combHome);
 }

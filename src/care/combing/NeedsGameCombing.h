@@ -5,7 +5,6 @@
 class Collider;
 class FlowerCurl;
 class FlowerCurls;
-class FlowerObject;
 class MiniPoolMono;
 
 /// An unseen area of the screen that follows one curl. Each time the comb enters it, the curl fades.
@@ -49,7 +48,6 @@ private:
     Ref<SceneObject> _comb;
 
     Action _complete;
-    Ref<FlowerObject> _flower;
     Ref<FlowerCurls> _flowerCurls;
     std::vector<Ref<FlowerCurlTriggetUI>> _flowerCurlTriggetUI;
     Vec2 _combHome{0};

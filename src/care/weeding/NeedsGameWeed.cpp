@@ -9,7 +9,6 @@
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/market/MarketController.h"
-#include "flower/FlowerController.h"
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
 #include "platform/widgets/Label.h"
@@ -64,18 +63,15 @@ void NeedsGameWeed::Describe(Fields& fields) {
 }
 
 void NeedsGameWeed::StartGame(Action callback, BaseCooldownObject* baseCooldown) {
-    // The need can be pressed in the moment before a new model has loaded.
-    _currentFlower = FlowerController::Shown();
-    if (!_currentFlower->IsModelSettled()) return;
-    _weeds = _currentFlower->CurrentAnimation()->Weeds();
+    if (!TakeSettledFlower()) return;
+    _weeds = Flower().CurrentAnimation()->Weeds();
     _complete = std::move(callback);
     _baseCooldownObject = baseCooldown;
 
     _bottomPanel->Object().SetActive(false);
     OpenScreen();
     for (const std::string& tool : Tools()) _progressItemUI->SetProduct(tool);
-    _currentFlower->SetCanLevelUp(false);
-    SetSleepersMood(*_currentFlower, IdleAnimationState::Weed);
+    SetSleepersMood(Flower(), IdleAnimationState::Weed);
     _weeds->ActivateScratch(true);
     _weeds->OnClickScratch.Add(this, &NeedsGameWeed::ClickWeed);
     _helpMessage->SetActive(true);
@@ -173,8 +169,7 @@ void NeedsGameWeed::ExitFromGame() {
     _bottomPanel->Object().SetActive(false);
     _weeds->ActivateScratch(false);
     CloseScreen();
-    _currentFlower->SetCanLevelUp(true);
-    SetSleepersMood(*_currentFlower, IdleAnimationState::Sleep);
+    SetSleepersMood(Flower(), IdleAnimationState::Sleep);
     if (_flowerScratch) std::exchange(_flowerScratch, nullptr)->ChooseScratch(false);
     _helpMessage->SetActive(false);
 }

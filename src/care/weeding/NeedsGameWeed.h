@@ -2,7 +2,6 @@
 
 #include "care/FlowerNeedsController.h"
 
-class FlowerObject;
 class FlowerScratch;
 class FlowerScratchController;
 class Label;
@@ -60,7 +59,6 @@ private:
 
     Action _complete;
     Ref<BaseCooldownObject> _baseCooldownObject;
-    Ref<FlowerObject> _currentFlower;
     Ref<FlowerScratchController> _weeds;
     Ref<FlowerScratch> _flowerScratch;
     bool _canChangeWeed = true;
