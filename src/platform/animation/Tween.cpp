@@ -34,7 +34,6 @@ public:
             ReportCaught(subject);
         }
 
-        if (IsActive()) Call(onUpdate);
         if (complete) End(true);
     }
 
@@ -54,7 +53,7 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     std::variant<Ease, Curve> ease = Ease::OutQuad;
-    Action onStart, onUpdate, onComplete, onEnd;
+    Action onStart, onComplete, onEnd;
 
 private:
     // Keeps rounding in the sum of frame times from costing a whole frame.
@@ -123,10 +122,6 @@ Tween Tween::MoveAnchored(Object object, Vec2 end, float seconds) {
                     seconds);
 }
 
-Tween Tween::Resize(Object object, Vec2 end, float seconds) {
-    return Property(Ref(object.object), &SceneObject::SizeDelta, &SceneObject::SetSizeDelta, end, seconds);
-}
-
 Tween Tween::Rotate(Object object, Vec3 degrees, float seconds) {
     // The current angles, written as the ones nearest to the end.
     const auto nearest = [degrees](const SceneObject* turned) {
@@ -135,10 +130,6 @@ Tween Tween::Rotate(Object object, Vec3 degrees, float seconds) {
         return angles;
     };
     return Property(Ref(object.object), nearest, &SceneObject::SetLocalEuler, degrees, seconds);
-}
-
-Tween Tween::Spin(Object object, Vec3 degrees, float seconds) {
-    return Property(Ref(object.object), &SceneObject::LocalEuler, &SceneObject::SetLocalEuler, degrees, seconds);
 }
 
 Tween Tween::Wait(Owner owner, float seconds) {
@@ -192,10 +183,6 @@ Tween Tween::SetTarget(const Tracked* target) const {
 
 Tween Tween::OnStart(Action action) const {
     return With(&State::onStart, std::move(action));
-}
-
-Tween Tween::OnUpdate(Action action) const {
-    return With(&State::onUpdate, std::move(action));
 }
 
 Tween Tween::OnComplete(Action action) const {

@@ -44,12 +44,8 @@ public:
     static Tween MoveLocalX(Object object, float end, float seconds);
     static Tween MoveLocalY(Object object, float end, float seconds);
     static Tween MoveAnchored(Object object, Vec2 end, float seconds);
-    /// To a size delta.
-    static Tween Resize(Object object, Vec2 end, float seconds);
     /// To local Euler angles, by the shortest way.
     static Tween Rotate(Object object, Vec3 degrees, float seconds);
-    /// To local Euler angles taken as plain numbers, so that 720 makes two turns.
-    static Tween Spin(Object object, Vec3 degrees, float seconds);
     /// Changes nothing; it is there for its callbacks.
     static Tween Wait(Owner owner, float seconds);
 
@@ -96,8 +92,6 @@ public:
 
     /// When the delay has passed, before the start value is read.
     Tween OnStart(Action action) const;
-    /// After every step.
-    Tween OnUpdate(Action action) const;
     Tween OnComplete(Action action) const;
     /// After completing, and also on being killed.
     Tween OnEnd(Action action) const;

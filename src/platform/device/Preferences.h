@@ -16,7 +16,6 @@ enum class SaveNotice {
 /// The persistent texts by key. All that one frame saves reaches the disk together, at the frame's end.
 class Preferences {
 public:
-    static bool HasKey(const std::string& key);
     static std::optional<std::string> Get(const std::string& key);
     static void Set(const std::string& key, std::string value);
     /// Asks for everything set so far to be committed.

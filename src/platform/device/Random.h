@@ -9,8 +9,6 @@ public:
     static int Range(int min, int max);
     /// From `min` to `max`, both included.
     static float Range(float min, float max);
-    /// From 0 to 1, both included.
-    static float Value() { return Range(0.0f, 1.0f); }
 
     /// One element of a list; throws std::out_of_range when the list is empty.
     template <class List>

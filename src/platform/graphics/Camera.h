@@ -11,7 +11,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    float Height() const { return _height; }
     float PixelsPerUnit() const;
     /// World units per canvas unit: the scale of a canvas that fills this camera's view.
     float CanvasScale() const;

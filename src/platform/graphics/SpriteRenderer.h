@@ -14,9 +14,6 @@ public:
     void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    void SetFlipX(bool flip) { _flipX = flip; }
-    /// In local units. A side of 0 follows the picture's proportions; with both 0, `pixelsPerUnit` decides.
-    void SetSize(Vec2 size) { _size = size; }
     /// Shifts the picture left and down within its frame, in whole pictures, wrapping round.
     void SetTextureOffset(Vec2 offset) { _textureOffset = offset; }
     /// How often the picture repeats across its frame; below 1, only a part of it shows.
@@ -27,6 +24,7 @@ public:
 private:
     Ref<Sprite> _sprite;
     Color _color;
+    /// In local units. A side of 0 follows the picture's proportions; with both 0, `pixelsPerUnit` decides.
     Vec2 _size{0};
     float _pixelsPerUnit = 1;
     bool _flipX = false;

@@ -53,7 +53,6 @@ public:
     void Describe(Fields& fields) override;
 
     Vec2 Size() const { return _size ? *_size : Object().Size(); }
-    void SetSize(Vec2 size) { _size = size; }
     Shape WorldShape() const override;
 
 private:

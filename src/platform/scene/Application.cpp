@@ -137,9 +137,6 @@ void Application::SaveNow() {
 
 // What game code asks of the running application.
 
-bool Preferences::HasKey(const std::string& key) {
-    return Get(key).has_value();
-}
 std::optional<std::string> Preferences::Get(const std::string& key) {
     return Running().Store().Get(key);
 }

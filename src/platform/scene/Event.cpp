@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "platform/scene/Guard.h"
-#include "platform/scene/PerRun.h"
 
 struct EventBase::Listener {
     Ref<Tracked> owner;
-    /// For a listener without an owner, the run that it belongs to.
-    std::optional<std::uint32_t> run;
     Key key{};
     std::function<void(void*)> call;
     BoundAction action;
 
-    bool IsAlive() const { return run ? *run == Run::Number() : owner.Get() != nullptr; }
+    bool IsAlive() const { return owner.Get() != nullptr; }
 };
 
 EventBase::List& EventBase::Edit() {
@@ -27,12 +24,11 @@ EventBase::List& EventBase::Edit() {
 }
 
 void EventBase::AddListener(Tracked* owner, Key key, std::function<void(void*)> call) {
-    const auto run = owner ? std::nullopt : std::optional(Run::Number());
-    Edit().push_back(std::make_shared<Listener>(Listener{owner, run, key, std::move(call), {}}));
+    Edit().push_back(std::make_shared<Listener>(Listener{owner, key, std::move(call), {}}));
 }
 
 void EventBase::Bind(Tracked* target, BoundAction action) {
-    Edit().push_back(std::make_shared<Listener>(Listener{target, {}, {}, {}, std::move(action)}));
+    Edit().push_back(std::make_shared<Listener>(Listener{target, {}, {}, std::move(action)}));
 }
 
 void EventBase::CopyBindings(const EventBase& source, const std::function<Tracked*(Tracked*)>& retarget) {

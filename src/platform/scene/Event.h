@@ -74,20 +74,11 @@ public:
     void Add(const Ref<Owner>& owner, Function function) {
         Add(&*owner, std::move(function));
     }
-    /// Adds a static function, for the rest of the run.
-    template <class... Parameters>
-    void Add(void (*function)(Parameters...)) {
-        AddListener(nullptr, KeyOf(function), [function](void* packed) { Call(packed, function); });
-    }
 
     /// Removes the latest addition of this method of `owner`, if there is one.
     template <class Method>
     requires std::is_member_function_pointer_v<Method>
     void Remove(const Tracked* owner, Method method) { RemoveListener(owner, KeyOf(method)); }
-    template <class... Parameters>
-    void Remove(void (*function)(Parameters...)) {
-        RemoveListener(nullptr, KeyOf(function));
-    }
 
     void Raise(Args... arguments) const {
         Packed packed(arguments...);

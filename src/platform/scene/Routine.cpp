@@ -27,13 +27,11 @@ public:
         _innermost = innermost;
         _wakeTime = Time::Elapsed() + wait.seconds - ROUNDING;
         _wakeFrame = Time::FrameCount() + std::max(wait.frames, 1);
-        _condition = std::move(wait.condition);
     }
 
     void ResumeWhenDue(std::int64_t frame, double time) {
         if (frame < _wakeFrame || time < _wakeTime || IsOver()) return;
         try {
-            if (_condition && !_condition()) return;
             _innermost.resume();
             if (!_routine._handle.done()) return;
             _routine.await_resume();
@@ -49,7 +47,6 @@ private:
     Routine::Handle _innermost;
     double _wakeTime = 0;
     std::int64_t _wakeFrame = 0;
-    std::function<bool()> _condition;
     bool _stopped = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
 #include <utility>
 
 #include "platform/scene/Ref.h"
@@ -10,11 +9,10 @@
 class Component;
 class RunningRoutine;
 
-/// What a routine waits for: see `Seconds`, `NextFrame`, `Frames` and `Until`.
+/// What a routine waits for: see `Seconds`, `NextFrame` and `Frames`.
 struct RoutineWait {
     float seconds = 0;
     int frames = 1;
-    std::function<bool()> condition;
 };
 
 /// The return type of a coroutine that `Component::StartRoutine` runs. A routine may also `co_await` another one.
@@ -71,10 +69,6 @@ struct Seconds : Waiting {
 struct NextFrame : Waiting {};
 struct Frames : Waiting {
     explicit Frames(int frames) { _wait.frames = frames; }
-};
-/// Waits until the condition holds; it is asked once a frame.
-struct Until : Waiting {
-    explicit Until(std::function<bool()> condition) { _wait.condition = std::move(condition); }
 };
 
 /// Names a started routine. It is true until that routine ends or is stopped.

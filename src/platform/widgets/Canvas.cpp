@@ -48,10 +48,6 @@ Rect Canvas::SafeArea() const {
     return {corner / Screen::Size(), (corner + Vec2(area.width, area.height)) / Screen::Size()};
 }
 
-Vec2 Canvas::ScreenToLocal(Vec2 screen) const {
-    return Object().ToLocal(ScreenToWorld(screen));
-}
-
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
     return _camera->ScreenToWorldPoint(screen);
 }

@@ -17,7 +17,6 @@ public:
     /// The part that no notch or system bar covers, as fractions of the canvas from its bottom left.
     Rect SafeArea() const;
 
-    Vec2 ScreenToLocal(Vec2 screen) const;
     Vec3 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec3 world) const;
 

@@ -197,8 +197,3 @@ Ref<SceneObject> Pointers::ObjectAt(Vec2 position) {
     const TouchMap::Area* area = map.TopmostAt(position);
     return area ? area->object : nullptr;
 }
-
-std::optional<Vec2> Pointers::Position(int id) {
-    const auto finger = FindFinger(id);
-    return finger ? std::optional(finger->event.position) : std::nullopt;
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/scene/Component.h"
 
 /// What one finger is doing.
@@ -137,6 +135,4 @@ public:
 
     /// The topmost object that a finger would stop at.
     static Ref<SceneObject> ObjectAt(Vec2 position);
-    /// Where a finger is, while it is down.
-    static std::optional<Vec2> Position(int finger);
 };

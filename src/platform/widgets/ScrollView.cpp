@@ -50,16 +50,6 @@ void ScrollView::ScrollToStart() {
     SetOffset(0);
 }
 
-float ScrollView::NormalizedPosition() const {
-    const float share = Range() > 0 ? Clamp01(_offset / Range()) : 0;
-    return _horizontal ? share : 1 - share;
-}
-
-void ScrollView::SetNormalizedPosition(float position) {
-    Fitter::Rebuild(Object());
-    SetOffset((_horizontal ? position : 1 - position) * Range());
-}
-
 void ScrollView::SetScrollable(bool scrollable) {
     _scrollable = scrollable;
     if (!scrollable) Stop();

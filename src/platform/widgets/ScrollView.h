@@ -15,9 +15,6 @@ public:
     float Offset() const { return _offset; }
     void SetOffset(float offset);
     void ScrollToStart();
-    /// 0 at the bottom or the left, 1 at the top or the right.
-    float NormalizedPosition() const;
-    void SetNormalizedPosition(float position);
 
     /// A frozen list stays clipped, and the controls in it still work.
     void SetScrollable(bool scrollable);

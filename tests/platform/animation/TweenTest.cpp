@@ -81,21 +81,18 @@ TEST_F(TweenTest, Loops) {
     }
 }
 
-TEST_F(TweenTest, RotateTakesTheShortWayAndSpinEveryTurn) {
+TEST_F(TweenTest, RotateTakesTheShortWay) {
     box->SetLocalEuler({0, 0, 350});
     Tween::Rotate(box, {0, 0, 30}, 1).SetEase(Ease::Linear);
     Advance(0.5f);
     EXPECT_NEAR(box->LocalEuler().z, 10, 0.01f);
-    Advance(0.5f);
-    Tween::Spin(box, {0, 0, 750}, 1).SetEase(Ease::Linear);
-    Advance(0.25f);
-    EXPECT_NEAR(box->LocalEuler().z, 210, 0.01f);
 }
 
 TEST_F(TweenTest, KillingATargetStopsOnlyItsTweensAndCompletesNone) {
     Slide(8, 1).OnComplete(Note("complete")).OnEnd(Note("end"));
     Tween::Scale(box, 2, 1).SetTarget(nullptr);
-    const Tween elsewhere = Tween::Resize(box, {4, 4}, 1).SetTarget(this);
+    const Tween elsewhere =
+        Tween::Property(box, &SceneObject::SizeDelta, &SceneObject::SetSizeDelta, Vec2(4), 1).SetTarget(this);
     Advance(0.5f);
     Tween::Kill(box);
     EXPECT_TRUE(elsewhere.IsActive());
@@ -115,7 +112,6 @@ TEST_F(TweenTest, CallbacksMayKillStartAndDestroy) {
         calls.emplace_back("complete");
     });
     const Tween killed = Tween::Wait(box, 1).OnComplete(Note("after kill"));
-    Tween::Wait(this, 5).SetTarget(box).OnUpdate(Note("update after kill"));
     Advance(1);
     Advance(1);
     killed.SetDelay(1).Kill();

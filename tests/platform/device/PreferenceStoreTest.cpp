@@ -62,7 +62,7 @@ TEST_F(SavingTest, AFramesSavesAreOneCommitAtItsEnd) {
     EXPECT_EQ(Preferences::Get("gold"), "5");
     EXPECT_EQ(Preferences::Get("item"), odd);
     EXPECT_EQ(Preferences::Get("empty"), "");
-    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+    EXPECT_EQ(Preferences::Get("unsaved"), std::nullopt);
 }
 
 TEST_F(SavingTest, KilledAtAnyMomentItKeepsWholeFramesOnly) {
@@ -158,7 +158,7 @@ TEST_F(SavingTest, WithNoGoodCopyItStartsAfreshAndKeepsBothFiles) {
     ReplaceFile(File(), "broken store");
     ReplaceFile(DataFolder() / "preferences.backup.db", "broken copy");
     LaunchScene();
-    EXPECT_FALSE(Preferences::HasKey("gold"));
+    EXPECT_EQ(Preferences::Get("gold"), std::nullopt);
     EXPECT_EQ(Preferences::TakeNotice(), SaveNotice::StartedAfresh);
     EXPECT_EQ(ReadWholeFile(File(".damaged-1")), "broken store");
     EXPECT_EQ(ReadWholeFile(DataFolder() / "preferences.backup.db.damaged-1"), "broken copy");

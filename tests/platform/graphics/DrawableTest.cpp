@@ -89,12 +89,11 @@ TEST_F(Drawables, ACameraKeepsTheReferenceViewOnAnyWindow) {
 }
 
 TEST_F(Drawables, ASpriteStandsOnItsPivotAndFlipsAboutIt) {
-    LaunchScene("<Object name='Flag'><SpriteRenderer size='0 80'/></Object>");
+    LaunchScene("<Object name='Flag'><SpriteRenderer size='0 80' flipX='true'/></Object>");
     Sprite flag(Svg("<svg width='20' height='40' data-pivot='5 40'/>"));
     const Ref<SpriteRenderer> renderer = Find("Flag")->Get<SpriteRenderer>();
     EXPECT_THAT(Shown(), ElementsAre());
     renderer->SetSprite(&flag);
-    renderer->SetFlipX(true);
     ListFrame(list);
     EXPECT_THAT(Bounds(0).min, IsAt(270 - 22.5f, 420));
     EXPECT_THAT(Bounds(0).max, IsAt(270 + 7.5f, 480));

@@ -147,12 +147,12 @@ TEST_F(ControlsTest, AFlungListGlidesUntilTouchedAndSpringsBackFromItsEnds) {
 TEST_F(ControlsTest, AListFollowsTheWheelAndItsContentUnlessFrozen) {
     ShowList();
     Wheel(At(0, 0), -100);
-    EXPECT_FLOAT_EQ(scroll->NormalizedPosition(), 0);
+    EXPECT_EQ(scroll->Offset(), 600);
     Find("Cell9")->SetActive(false);
     Run(1);
     EXPECT_EQ(scroll->Offset(), 500);
 
-    scroll->SetNormalizedPosition(1);
+    scroll->ScrollToStart();
     scroll->SetScrollable(false);
     Wheel(At(0, 0), -1);
     Drag(At(0, 110), At(0, 190));

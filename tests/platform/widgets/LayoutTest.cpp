@@ -19,7 +19,8 @@ TEST_F(LayoutTest, TheCanvasGrowsAlongTheLongerSideOfAnyWindow) {
                        <Object name="Canvas"><Canvas camera="Eye"/><Object name="Corner" anchor="top-right"/></Object>)");
         EXPECT_THAT(Find("Canvas")->Size(), IsNear(canvas.x, canvas.y));
         EXPECT_THAT(Get<Canvas>()->WorldToScreen(Find("Corner")->Position()), IsNear(window.x, 0));
-        EXPECT_THAT(Get<Canvas>()->ScreenToLocal({0, 0}), IsNear(-canvas.x / 2, canvas.y / 2));
+        EXPECT_THAT(Get<Canvas>()->WorldToScreen(Find("Canvas")->ToWorld({-canvas.x / 2, canvas.y / 2, 0})),
+                    IsNear(0, 0));
         EXPECT_NEAR(Find("Canvas")->WorldRect().Height(), canvas.y / 12.8f, 0.01);
         Quit();
     }
@@ -31,7 +32,7 @@ TEST_F(LayoutTest, ACanvasKeepsItsOwnCameraAcrossScenes) {
     Find("Canvas")->KeepAcrossScenes();
     Scene::Load("Empty");
     RunFrames(2);
-    EXPECT_THAT(Get<Canvas>()->ScreenToLocal({0, 0}), IsNear(-360, 640));
+    EXPECT_THAT(Get<Canvas>()->WorldToScreen(Find("Canvas")->ToWorld({-360, 640, 0})), IsNear(0, 0));
 }
 
 TEST_F(LayoutTest, ChildrenArePlacedAsTheLayoutSays) {
