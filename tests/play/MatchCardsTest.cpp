@@ -1,7 +1,10 @@
 #include "core/clock/TimerSystem.h"
 #include "core/localization/LocalizationManager.h"
+#include "economy/catalogue/ProductConfig.h"
 #include "flower/FlowerObject.h"
 #include "minigames/MiniGameController.h"
+#include "platform/widgets/Label.h"
+#include "services/ads/AdsController.h"
 #include "tests/play/PlayerTest.h"
 
 namespace {
@@ -10,6 +13,10 @@ class MatchCardsTest : public PlayerTest {
 protected:
     static Energy& PlayEnergy() { return TimerSystem::instance->energy; }
     static void DrainEnergy() { PlayEnergy().GetEnergy(PlayEnergy().CurrenEnergy()); }
+    /// What the catalogue's own entry pays, which a win must leave alone.
+    static int AuthoredSunlight() {
+        return ProductConfig::Instance().GetProduct("Sunlight").As<ItemActivateBuyMoney>()->CountTransaction();
+    }
 };
 
 /// The launcher and the menu, with the card game as their guest.
@@ -51,8 +58,35 @@ TEST_F(MatchCardsTest, EveryThirdMissBringsAPenaltyAndARestartAfterTheTimeLimitD
     WinMatchCards();
 }
 
+TEST_F(LauncherTest, DuringHalloweenEachWinAlsoPaysAMushroomForEachStepOfDifficulty) {
+    options.now = "2027-10-20T12:00:00";
+    Store("TutorialSettings/HalloweenTutorial", "-1");
+    StartInRoom();
+    const int authored = AuthoredSunlight();
+    WaitAndTap("GamesButton");
+    Run(1);
+    EXPECT_TRUE(Sees(LocalizationManager::Get("Game_MatchCards")));
+    EXPECT_TRUE(IsShown("GameStrip/GameCell(Clone)/Bonus"));
+    for (const TypeComplexity difficulty : DIFFICULTIES) {
+        const std::string prize = fmt::format("Difficulties/{}/Prize", EnumName(difficulty));
+        EXPECT_TRUE(IsShown(prize));
+        EXPECT_EQ(Get<Label>(prize + "/Count")->Text(), std::to_string(static_cast<int>(difficulty)));
+    }
+
+    for (const TypeComplexity difficulty : {TypeComplexity::Easy, TypeComplexity::Hard}) {
+        const int level = static_cast<int>(difficulty), mushrooms = CountOf("MushroomGame"), sunlight = Money();
+        Begin(TypeMiniGame::MatchCards, difficulty);
+        WinMatchCards();
+        EXPECT_TRUE(RunUntil([] { return CanTap("MessageOk"); })) << "even a win that pays no sunlight shows its prize";
+        EXPECT_EQ(CountOf("MushroomGame"), mushrooms + level);
+        EXPECT_EQ(Money(), sunlight + 4 * level - 4);
+        AnswerResult("GameExit");
+    }
+    EXPECT_EQ(AuthoredSunlight(), authored);
+}
+
 TEST_F(LauncherTest, AFlowerThatIsNearlyHappyGetsOnlyWhatItHasRoomFor) {
-    StartInRoom({.flowers = {{.happiness = 99.5}}});
+    StartInRoom({.flowers = {{.happiness = 99.5}, {.id = "Rose", .happiness = 94}}});
     Begin(TypeMiniGame::MatchCards, TypeComplexity::Hard);
     WinMatchCards();
     EXPECT_TRUE(Sees(LocalizationManager::Get("Max_Label")));
@@ -61,6 +95,14 @@ TEST_F(LauncherTest, AFlowerThatIsNearlyHappyGetsOnlyWhatItHasRoomFor) {
         Back();
     }
     EXPECT_TRUE(CanTap("GamesButton"));
+
+    // Room for exactly what Hard gives is no maximum. The flower that played is paid, not the one on show.
+    WaitAndTap("GamesButton");
+    WaitAndTap("FlowerNext");
+    Begin(TypeMiniGame::MatchCards, TypeComplexity::Hard);
+    WinMatchCards();
+    EXPECT_TRUE(Sees("+6%"));
+    EXPECT_NEAR(OwnedFlowerAt(1).PercentHappyness(), 100, 0.1);
 }
 
 TEST_F(LauncherTest, WithoutEnergyAVideoOrTheShopIsOfferedAndNoWindowIsStranded) {
@@ -89,6 +131,13 @@ TEST_F(LauncherTest, WithoutEnergyAVideoOrTheShopIsOfferedAndNoWindowIsStranded)
     EXPECT_TRUE(CanTap("GamesButton"));
 }
 
+TEST_F(LauncherTest, PlayingWithTheLastEnergyReadiesAVideoForTheNextPlay) {
+    StartInRoom();
+    PlayEnergy().GetEnergy(PlayEnergy().CurrenEnergy() - 1);
+    Begin(TypeMiniGame::MatchCards);
+    EXPECT_TRUE(RunUntil([] { return AdsController::instance->IsReady(MiniGameController::ADS_ID); }));
+}
+
 TEST_F(LauncherTest, AGameThatCannotBeMadeCostsNothing) {
     WriteContent("MiniGame/MatchCards.xml", "<Template><Object/></Template>");
     StartInRoom();
@@ -110,6 +159,16 @@ TEST_F(LauncherTest, TheCarouselGoesRoundBothWaysAndIgnoresAPressWhileItSlides) 
         Run(0.3);
         Tap("FlowerNext");
         EXPECT_EQ(chosen(), next);
+    }
+
+    Back();  // in the middle of that last slide
+    WaitAndTap("GamesButton");
+    Run(1);
+    const SceneObject& strip = *Find("FlowerStrip");
+    for (const Ref<SceneObject>& cell : strip.Children()) {
+        if (cell->ActiveSelf() && cell->LocalScale().x > 0.9f) {
+            EXPECT_NEAR(strip.LocalPosition().x + cell->LocalPosition().x, 0, 1e-3) << "the chosen flower is centred";
+        }
     }
 }
 
