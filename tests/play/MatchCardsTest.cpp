@@ -58,6 +58,22 @@ TEST_F(MatchCardsTest, EveryThirdMissBringsAPenaltyAndARestartAfterTheTimeLimitD
     WinMatchCards();
 }
 
+TEST_F(MatchCardsTest, ASquatScreenGetsSmallerCardsOnARaisedBoardThatKeepsItsCentreClear) {
+    StartInRoom();
+    for (const auto& [width, height, card] :
+         {std::tuple(768, 1024, Vec2(110, 140)), {600, 960, Vec2(125, 175)}, {540, 960, Vec2(125, 175)}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Hardware().Resize(width, height);
+        Begin(TypeMiniGame::MatchCards);
+        Run(3);
+        EXPECT_EQ(Find("Board/Card0")->Size(), card);
+        EXPECT_EQ(Find("Board")->LocalPosition().y, card.x < 125 ? 57 : 0);
+        const Vec3 centre = (Find("Board/Card11")->Position() + Find("Board/Card12")->Position()) / 2.f;
+        EXPECT_NEAR(glm::distance(Find("Board/Medallion")->Position(), centre), 0, 1e-3);
+        Back();
+    }
+}
+
 TEST_F(LauncherTest, DuringHalloweenEachWinAlsoPaysAMushroomForEachStepOfDifficulty) {
     options.now = "2027-10-20T12:00:00";
     Store("TutorialSettings/HalloweenTutorial", "-1");
