@@ -147,6 +147,25 @@ TEST_F(LauncherTest, WithoutEnergyAVideoOrTheShopIsOfferedAndNoWindowIsStranded)
     EXPECT_TRUE(CanTap("GamesButton"));
 }
 
+TEST_F(LauncherTest, ALossPaysNothingAndIsReportedAsOne) {
+    StartInRoom({.flowers = {{.happiness = 50}}});
+    std::vector<TypeEndGame> ends;
+    MiniGameController::OnEndGame.Add(&ShownFlower(),
+                                      [&](TypeMiniGame, TypeEndGame end, TypeComplexity) { ends.push_back(end); });
+    const int sunlight = Money();
+    const float happiness = ShownFlower().PercentHappyness();
+    Begin(TypeMiniGame::MatchCards, TypeComplexity::Hard);
+    ASSERT_TRUE(RunUntil([] { return Result() == TypeEndGame::Lose; }, 90));
+    EXPECT_THAT(ends, testing::ElementsAre(TypeEndGame::Lose));
+    EXPECT_EQ(Money(), sunlight);
+    EXPECT_LE(ShownFlower().PercentHappyness(), happiness);
+    std::vector<std::string> reports;
+    for (const Json& event : AnalyticsEvents()) {
+        if (event["name"].AsString() == "SendPlayGame") reports.push_back(event["parameters"].ToString());
+    }
+    EXPECT_THAT(reports, testing::ElementsAre(R"({"MatchCards_Hard":"None"})", R"({"MatchCards_Hard":"Lose"})"));
+}
+
 TEST_F(LauncherTest, PlayingWithTheLastEnergyReadiesAVideoForTheNextPlay) {
     StartInRoom();
     PlayEnergy().GetEnergy(PlayEnergy().CurrenEnergy() - 1);

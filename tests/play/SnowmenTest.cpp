@@ -1,4 +1,5 @@
 #include "core/clock/TimerSystem.h"
+#include "flower/FlowerObject.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/snowmen/SnowmenController.h"
 #include "progression/tutorial/TutorialController.h"
@@ -32,6 +33,9 @@ protected:
 
 TEST_F(SnowmenTest, EachRoundWonPaysASnowflakeAndOnlyTheClockLosesOne) {
     StartInRoom();
+    int ends = 0;
+    MiniGameController::OnEndGame.Add(&ShownFlower(), [&] { ++ends; });
+    const float happiness = ShownFlower().PercentHappyness();
     Open();
     const int energy = SnowEnergy().CurrenEnergy();
     WaitAndTap("SnowmenStart");
@@ -61,6 +65,11 @@ TEST_F(SnowmenTest, EachRoundWonPaysASnowflakeAndOnlyTheClockLosesOne) {
     WaitAndTap("SnowmenOk");
     EXPECT_EQ(Money(MoneyType::HappyNewYear2021), 4);
     EXPECT_TRUE(RunUntil([] { return CanTap("SnowmenStart"); }));
+
+    // Its own currency is all that it pays: the launcher hears of no end, and the flower gains nothing.
+    EXPECT_EQ(ends, 0);
+    EXPECT_LE(ShownFlower().PercentHappyness(), happiness);
+    for (const Json& event : AnalyticsEvents()) EXPECT_FALSE(event["name"].AsString()->starts_with("SendPlayGame"));
 }
 
 TEST_F(SnowmenTest, LeavingInARoundEndsItAndAVideoBringsEnergyBack) {
