@@ -3,6 +3,7 @@
 #include "economy/catalogue/ProductConfig.h"
 #include "flower/FlowerObject.h"
 #include "minigames/MiniGameController.h"
+#include "minigames/cards/MatchCardUI.h"
 #include "platform/widgets/Label.h"
 #include "services/ads/AdsController.h"
 #include "tests/play/PlayerTest.h"
@@ -13,6 +14,15 @@ class MatchCardsTest : public PlayerTest {
 protected:
     static Energy& PlayEnergy() { return TimerSystem::instance->energy; }
     static void DrainEnergy() { PlayEnergy().GetEnergy(PlayEnergy().CurrenEnergy()); }
+    /// Where each card lies, to the nearest unit.
+    static std::map<std::string, std::pair<float, float>> Places() {
+        std::map<std::string, std::pair<float, float>> places;
+        for (const MatchCardUI* card : Find("MiniGames")->GetAllInChildren<MatchCardUI>()) {
+            const Vec3 at = glm::round(card->Object().Position());
+            places[card->Object().Name()] = {at.x, at.y};
+        }
+        return places;
+    }
     /// What the catalogue's own entry pays, which a win must leave alone.
     static int AuthoredSunlight() {
         return ProductConfig::Instance().GetProduct("Sunlight").As<ItemActivateBuyMoney>()->CountTransaction();
@@ -44,13 +54,21 @@ TEST_F(MatchCardsTest, EveryThirdMissBringsAPenaltyAndARestartAfterTheTimeLimitD
     Run(3);
     std::set<std::string> penalties;
     for (int miss = 1; miss <= 18; ++miss) {
+        const auto before = Places();
         TurnTwo(false);
         EXPECT_EQ(IsShown("Penalty"), miss % 3 == 0);
         EXPECT_EQ(Playable().size(), IsShown("Banner/Frozen") ? 21u : 24u);
         for (const char* kind : {"Banner/Frozen", "Banner/Swapped"}) {
             if (IsShown(kind)) penalties.insert(kind);
         }
+        const bool swapped = IsShown("Banner/Swapped");
         Run(1.7);
+        const auto after = Places();
+        const auto moved =
+            std::ranges::count_if(after, [&](const auto& card) { return card.second != before.at(card.first); });
+        EXPECT_EQ(moved, swapped ? 4 : 0);
+        EXPECT_EQ(std::set(std::views::values(after).begin(), std::views::values(after).end()).size(), 24u)
+            << "every card has a place of its own";
     }
     EXPECT_EQ(penalties.size(), 2u);
     ASSERT_TRUE(RunUntil([] { return Result() == TypeEndGame::Lose; }, 30));
