@@ -247,6 +247,10 @@ TEST_P(ScreenTourTest, Winter) {
     Open("SnowmenStart", "SnowmenRound");
     ASSERT_TRUE(RunUntil([] { return CanTap("SnowmenOk"); }, 300));
     Look("SnowmenTally");
+    Tap("SnowmenOk");
+    Energy& energy = TimerSystem::instance->snowmenEnergy;
+    energy.GetEnergy(energy.CurrenEnergy());
+    Open("SnowmenStart", "SnowmenTired");
 }
 
 TEST_P(ScreenTourTest, Halloween) {
