@@ -5,6 +5,7 @@
 #include "economy/market/MarketController.h"
 #include "economy/shop/ShopSaleController.h"
 #include "minigames/MiniGameController.h"
+#include "platform/device/Database.h"
 #include "platform/graphics/Screen.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Controls.h"
@@ -263,6 +264,25 @@ TEST_P(ScreenTourTest, Halloween) {
     Open("BookButton", "Book");
     Visit("GuideTab", "Guide");
     Open("ForestButton", "Forest");
+}
+
+TEST_P(ScreenTourTest, WhatATesterAndATroubledSaveShow) {
+    StartInRoom();
+    EnterGiftCode("dumptxt_up");
+    WaitAndTap("MessageOk");
+    ReturnAfter();
+    Look("ConsoleButton");
+    Open("ConsoleButton", "Console");
+    Open("ShowStack", "ConsoleStack");
+    WaitAndTap("Close");
+
+    Database rival(DataFolder() / "preferences.db");
+    rival.Run("CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    Pause();
+    Resume();
+    ASSERT_TRUE(RunUntil([] { return CanTap("MessageOk"); }));
+    Look("SaveNotice");
+    rival.Run("DROP TRIGGER full");
 }
 
 TEST_P(ScreenTourTest, TheOtherSeasons) {

@@ -13,9 +13,11 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class ServicesTest : public PlayTest {
 protected:
@@ -181,7 +183,8 @@ TEST_F(ServicesTest, TheConsoleComesWithTheNextStartAndListsWhatMatters) {
     EXPECT_FALSE(Sees("small talk") || Sees("muted"));
     Tap("ShowStack");
     Tap("CopyStack");
-    EXPECT_THAT(Hardware().Clipboard(), HasSubstr("testing::"));
+    EXPECT_THAT(Hardware().Clipboard(), AllOf(HasSubstr("testing::"), Not(HasSubstr("\u200B"))))
+        << "what is copied is the stack as it came, without the breaks that the box puts in";
 
     for (std::size_t count = 0; count <= ErrorCatcher::MAX_MESSAGES; ++count) Log::Info("flood");
     EXPECT_EQ(ErrorCatcher::Instance->LogErrorInfos().size(), ErrorCatcher::MAX_MESSAGES);

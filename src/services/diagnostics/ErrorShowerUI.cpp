@@ -5,6 +5,25 @@
 #include "platform/widgets/Label.h"
 #include "ui/pools/MiniPoolMono.h"
 
+namespace {
+
+/// Names of functions and files are words too long for a line. This lets them break after their punctuation, with a
+/// zero-width space at the end of each run of it.
+std::string Breakable(std::string_view text) {
+    constexpr std::string_view AFTER = ":<>(),_/.+&*";
+    const auto breaksAfter = [&](std::size_t i) { return AFTER.find(text[i]) != std::string_view::npos; };
+    std::string broken;
+    broken.reserve(text.size() + text.size() / 4);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        broken += text[i];
+        const bool beforeWord = i + 1 < text.size() && !breaksAfter(i + 1) && text[i + 1] != ' ' && text[i + 1] != '\n';
+        if (breaksAfter(i) && beforeWord) broken += "\u200B";
+    }
+    return broken;
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(ErrorUI);
 REGISTER_COMPONENT(ErrorShowerUI);
 
@@ -20,7 +39,7 @@ void ErrorUI::Describe(Fields& fields) {
 
 void ErrorUI::Init(const LogErrorInfo& info) {
     _logErrorInfo = info;
-    _textError->SetText(info.condition + "\n" + info.simpleStackTrace);
+    _textError->SetText(Breakable(info.condition + "\n" + info.simpleStackTrace));
     _textError->SetColor(_colors.at(info.logType == LogLevel::Warning ? 1 : info.logType == LogLevel::Error ? 2 : 0));
     ShowCallStack(false, {});
 }
@@ -30,12 +49,13 @@ void ErrorUI::ToggleCallStack(const std::string& stack) {
 }
 
 void ErrorUI::ShowCallStack(bool show, const std::string& stack) {
-    _fullCallStack->SetText(show ? stack : std::string());
+    _shownStack = show ? stack : std::string();
+    _fullCallStack->SetText(Breakable(_shownStack));
     _fullCallStack->Object().SetActive(show);
 }
 
 void ErrorUI::CopyError() {
-    System::SetClipboard(_fullCallStack->Text());
+    System::SetClipboard(_shownStack);
 }
 
 void ErrorShowerUI::Describe(Fields& fields) {

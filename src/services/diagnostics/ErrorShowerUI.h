@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -27,6 +28,8 @@ private:
     std::vector<Color> _colors;
     Ref<Label> _textError;
     Ref<Label> _fullCallStack;
+    /// What the box shows, as it came: what is copied has no breaks put in.
+    std::string _shownStack;
     LogErrorInfo _logErrorInfo;
 };
 
