@@ -69,7 +69,8 @@ protected:
                                {"ElixirSprout", 1},
                                {"ElixirYoung", 1},
                                {"ElixirBloom", 1},
-                               {"ElixirForever", 1}},
+                               {"ElixirForever", 1},
+                               {"MushroomDay", 2}},
                      .money = {{MoneyType::Sunlight, 123456}, {MoneyType::Gold, 1234}}});
         LaunchToRoom();
         MarketController::Grant("SunnyDay");
@@ -256,6 +257,8 @@ TEST_P(ScreenTourTest, Winter) {
 
 TEST_P(ScreenTourTest, Halloween) {
     options.now = "2027-10-20T21:00:00";
+    // Last year's mushrooms are gone already, so the ones in the bag are this year's.
+    Store("KEY_REMOVE_SHROOM", "1");
     StartCrowded();
     Look("Halloween");
     Visit("HalloweenEventButton", "HalloweenNews");
@@ -264,6 +267,13 @@ TEST_P(ScreenTourTest, Halloween) {
     Open("BookButton", "Book");
     Visit("GuideTab", "Guide");
     Open("ForestButton", "Forest");
+    Back();
+    for (const char* control : {"BookButton", "RecipesTab", "SunbeamRecipe", "BackToPot", "MushroomDayCell"}) {
+        WaitAndTap(control);
+    }
+    Open("CookButton", "Brewing");
+    ASSERT_TRUE(RunUntil([] { return CanTap("MessageOk"); }));
+    Look("Brewed");
 }
 
 TEST_P(ScreenTourTest, WhatATesterAndATroubledSaveShow) {
