@@ -237,6 +237,13 @@ TEST_P(ScreenTourTest, TheGames) {
     Open("GameRestart", "NoEnergy");
 }
 
+TEST_P(ScreenTourTest, TheAntGamesLesson) {
+    StartInRoom();
+    Begin(TypeMiniGame::Ant);
+    Look("AntGoal", 2);
+    Open("TutorialNext", "AntFirstDrop");
+}
+
 TEST_P(ScreenTourTest, Winter) {
     options.now = "2027-01-10T12:00:00";
     StartCrowded();
