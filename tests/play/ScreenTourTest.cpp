@@ -288,7 +288,7 @@ TEST_P(ScreenTourTest, WhatATesterAndATroubledSaveShow) {
     EnterGiftCode("dumptxt_up");
     WaitAndTap("MessageOk");
     ReturnAfter();
-    Look("ConsoleButton");
+    Open("SettingsButton", "SettingsForTesters");
     Open("ConsoleButton", "Console");
     Open("ShowStack", "ConsoleStack");
     WaitAndTap("Close");

@@ -169,6 +169,7 @@ TEST_F(ServicesTest, TheConsoleComesWithTheNextStartAndListsWhatMatters) {
     EXPECT_FALSE(IsShown("ConsoleButton"));
 
     ReturnAfter();
+    WaitAndTap("SettingsButton");
     WaitAndTap("ConsoleButton");
     WaitAndTap("ConsoleClear");
     Tap("ConsoleLive");
