@@ -110,7 +110,7 @@ TEST_F(DailyQuestTest, TheVideoQuestComesOnceADayAndOnlyForAWholeVideo) {
     EXPECT_THAT(Quests().ListCurrentQuest(), SizeIs(2));
     TakeVideoQuest();
 
-    ReturnAfter();
+    KillAndReturn();
     WaitAndTap("DayButton");
     Run(0.5);
     EXPECT_TRUE(Sees(LocalizationManager::Format("Quest_Tickle", 5)));

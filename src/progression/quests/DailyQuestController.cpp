@@ -179,6 +179,8 @@ void DailyQuestController::AddQuestForAds() {
     if (std::exchange(_addedQuestForAds, true)) return;
     Log::Error("AddQuestForAds");
     DrawQuest(_difficultQuestSettingsForAds);
+    // The video has been watched; a kill must not take its quest away.
+    Save();
     OnChangeDailyQuest.Raise();
 }
 
