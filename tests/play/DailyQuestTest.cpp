@@ -123,6 +123,20 @@ TEST_F(DailyQuestTest, TheVideoQuestComesOnceADayAndOnlyForAWholeVideo) {
     TakeVideoQuest();
 }
 
+TEST_F(DailyQuestTest, AClockSetBackBringsNoNewDayAndBreaksNoStreak) {
+    StartInRoom();
+    VisitShop();
+    ReturnAfter(-DAY);
+    EXPECT_EQ(Quests().ListCurrentQuest().at(0)->Status(), RewardStatus::Avaiable);
+
+    MoveClock(DAY);
+    Run(2);
+    EXPECT_EQ(Quests().ListCurrentQuest().at(0)->Status(), RewardStatus::Avaiable);
+    ReturnAfter(DAY);
+    VisitShop();
+    EXPECT_EQ(Quests().CountCompleteDay(), 2);
+}
+
 TEST_F(DailyQuestTest, ANewDayIsNewsUntilTheTabIsSeenAndSchedulesTomorrowsReminder) {
     const auto reminder = [](int id) {
         const std::vector<Notification> all = Notifications::Current().Scheduled();

@@ -33,6 +33,11 @@ DateTime LocalDateIn(int days) {
     return DateTime::FromSeconds(Clock::LocalNow().ToSeconds() + ExtensionMethods::DaysToSeconds(days));
 }
 
+/// The device's clock is behind the last time that the game ran; the game clock waits until it has caught up.
+bool ClockIsBehind() {
+    return ExtensionMethods::GetCurrentUnixTime() < Storage::Get<int>(TimerSystem::KEY_TIME_FROM_LAST_OPEN);
+}
+
 /// The record holds no year, so New Year's Eve is known by being yesterday's number.
 int DaysSince(int dayOfTheYear) {
     if (dayOfTheYear == LocalDateIn(-1).dayOfYear) return 1;
@@ -58,6 +63,8 @@ void DailyQuestController::OnCreate() {
     LoadStreak();
     LoadQuests();
     TimerSystem::NextDay.Add(this, [this] {
+        // A clock that catches up after being set back brings these quests no new day.
+        if (_currentDayOfTheYear == ExtensionMethods::CurrentDayOfTheYear()) return;
         // Yesterday's video used up the one that was loaded.
         if (_addedQuestForAds) AdsController::instance->LoadAds(KEY_ADS_QUEST);
         NextDay();
@@ -101,7 +108,9 @@ void DailyQuestController::LoadStreak() {
 
 void DailyQuestController::LoadQuests() {
     StoredRecord(SAVE_DATE_DAILY_QUEST, SEPARATOR_DATE_INFO).Read(_currentDayOfTheYear);
-    if (_currentDayOfTheYear == ExtensionMethods::CurrentDayOfTheYear()) {
+    // While the clock is set back, the stored day stays the quests' day, whatever the date says.
+    const bool sameDay = _currentDayOfTheYear == ExtensionMethods::CurrentDayOfTheYear();
+    if (sameDay || (_currentDayOfTheYear >= 1 && ClockIsBehind())) {
         RestoreQuests();
     } else if (_currentDayOfTheYear >= 1) {
         NextDay();
