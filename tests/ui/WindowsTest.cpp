@@ -60,6 +60,23 @@ TEST_F(WindowsTest, EachButtonRunsOnlyItsOwnAnswerOfTheLatestMessage) {
     EXPECT_TRUE(CanTap("Beneath"));
 }
 
+TEST_F(WindowsTest, AMessageThatReplacesAnOpenOneShowsOnlyItsOwnButtons) {
+    Box().ShowAcceptCancelButton("Which?", "This", "That", Note("stale accept"), Note("stale cancel"));
+    Box().ShowText("Told", Note("ok"));
+    Run(0.5);
+    EXPECT_FALSE(CanTap("MessageAccept"));
+    EXPECT_FALSE(CanTap("MessageCancel"));
+    Answer("MessageOk");
+
+    Box().ShowText("Sure?", Note("stale yes"), Note("stale no"));
+    Box().ShowAcceptCancelButton("Which?", "This", "That", Note("accept"), Note("cancel"));
+    Run(0.5);
+    EXPECT_FALSE(CanTap("MessageYes"));
+    EXPECT_FALSE(CanTap("MessageOk"));
+    Answer("MessageAccept");
+    EXPECT_THAT(heard, ElementsAre("ok open", "accept closed"));
+}
+
 TEST_F(WindowsTest, AMessageShownByYesStaysOpenAndOneShownByOkDoesNot) {
     const Action followUp = [] { Box().ShowText("Next"); };
     Box().ShowText("Sure?", followUp, [] {});

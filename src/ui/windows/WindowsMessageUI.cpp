@@ -55,6 +55,9 @@ void WindowsMessageUI::ShowAcceptCancelButton(const std::string& mainText, const
                                               bool showExit) {
     ShowWindow();
     for (const Ref<Button>& button : {_acceptButton, _cancelButton, _exitButton}) button->onClick.Clear();
+    // A message that this one replaces must not leave its own buttons behind.
+    _containerOkButton->SetActive(false);
+    _containerYesNoButton->SetActive(false);
     _text->SetText(mainText);
 
     if (callbackOk && callbackNo) {
@@ -142,6 +145,8 @@ void WindowsMessageUI::ShowButton(Action callbackOk, Action callbackNo) {
     }
 
     const bool isQuestion = callbackOk && callbackNo;
+    _containerAcceptButton->SetActive(false);
+    _exitButton->Object().SetActive(false);
     _containerYesNoButton->SetActive(isQuestion);
     _containerOkButton->SetActive(!isQuestion);
     if (isQuestion) {
