@@ -2,6 +2,8 @@
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/market/MarketController.h"
 #include "flower/FlowerObject.h"
+#include "flower/InitFlowerObject.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GardenTest.h"
 
 namespace {
@@ -83,6 +85,30 @@ TEST_F(GardenLifeTest, AYearAwayCostsOneCommit) {
     EXPECT_EQ(Commits(), commits + 1);
     EXPECT_GT(Money(), 0);
     EXPECT_TRUE(Sees(std::to_string(Money())));
+}
+
+TEST_F(GardenLifeTest, WhatIsSetInTheSettingsWindowOutlastsAKillOnceItCloses) {
+    StartInRoom({.flowers = {{"Begonia"}, {"Rose"}}});
+    WaitAndTap("SettingsButton");
+    Tap("MusicToggle");
+    std::vector<Vec2> reminders;
+    for (const auto& control : Listing().controls) {
+        if (control.object->Get<InitFlowerObject>()) reminders.push_back(control.point);
+    }
+    ASSERT_EQ(reminders.size(), 2u);
+    Tap(reminders[1]);
+    EXPECT_TRUE(OwnedFlowerAt(0).ShowNotify());
+    EXPECT_FALSE(OwnedFlowerAt(1).ShowNotify());
+    Tap("Close");
+    RunFrames();
+
+    Kill();
+    Restart();
+    GoToRoom();
+    WaitAndTap("SettingsButton");
+    EXPECT_FALSE(Get<Toggle>("MusicToggle")->IsOn());
+    EXPECT_TRUE(OwnedFlowerAt(0).ShowNotify());
+    EXPECT_FALSE(OwnedFlowerAt(1).ShowNotify());
 }
 
 TEST_F(GardenLifeTest, TheDayTalkIsAnsweredInTheMessageBox) {

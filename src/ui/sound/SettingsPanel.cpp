@@ -1,5 +1,7 @@
 #include "ui/sound/SettingsPanel.h"
 
+#include "core/Storage.h"
+#include "core/clock/TimerSystem.h"
 #include "ui/EscapeController.h"
 #include "ui/SelectableButton.h"
 
@@ -30,6 +32,12 @@ void SettingsPanel::Save() {
     SetShown(false);
     OnChangeSound.Raise();
     EscapeController::instance->UnregisterOnEscape(this);
+    // The volumes and the flowers' reminders wait in memory until they are saved; a kill must not undo them.
+    if (TimerSystem::instance) {
+        TimerSystem::instance->Save();
+    } else {
+        Storage::SaveAll();
+    }
 }
 
 void SettingsPanel::ChangeLanguage(Language language) {
