@@ -111,6 +111,21 @@ TEST_F(GardenLifeTest, WhatIsSetInTheSettingsWindowOutlastsAKillOnceItCloses) {
     EXPECT_FALSE(OwnedFlowerAt(1).ShowNotify());
 }
 
+TEST_F(GardenLifeTest, AKillAfterAPurchaseDoesNotLetTheFlowerLiveThePlayedTimeTwice) {
+    StartInRoom();
+    Run(1500);
+    const float water = OwnedFlowerAt(0).NeedWater()->CurrentCooldown();
+    const int sunlight = Money();
+    MarketController::Grant("Fertilizer");
+    RunFrames();
+
+    Kill();
+    Restart();
+    GoToRoom();
+    EXPECT_NEAR(OwnedFlowerAt(0).NeedWater()->CurrentCooldown(), water, 5);
+    EXPECT_EQ(Money(), sunlight);
+}
+
 TEST_F(GardenLifeTest, TheDayTalkIsAnsweredInTheMessageBox) {
     StartInRoom({.flowers = {{.happiness = 50, .due = {FlowerCareType::Say}}}});
     OwnedFlowerAt(0).Say()->ClickButton();

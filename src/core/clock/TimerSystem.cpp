@@ -178,7 +178,9 @@ void TimerSystem::SaveStamp() {
 }
 
 void TimerSystem::SaveOthers() {
+    const bool wasSaving = std::exchange(_saving, true);
     OnSave.Raise();
     if (InventoryController::instance) InventoryController::instance->Save();
+    _saving = wasSaving;
     Storage::SaveAll();
 }

@@ -56,6 +56,8 @@ public:
 
     /// Saves everything that runs on game time, with the stamp from which the next start catches up.
     void Save();
+    /// Whether one of the clock's saves is under way; it saves the inventory and the flowers too.
+    bool IsSaving() const { return _saving; }
     /// Saves, unless this was asked within the last three minutes of play.
     void TrySave();
 
@@ -92,6 +94,7 @@ private:
     float _currentTimeForSave = TIME_FOR_SAVE_PREFS;
     int _timeLastOpen = 0;
     bool _canCalculate = false;
+    bool _saving = false;
     bool _isNight = false;
     RoutineHandle _catchUp;
     std::chrono::local_days _currentDay;

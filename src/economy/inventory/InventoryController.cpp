@@ -281,6 +281,10 @@ std::vector<Ref<Item>> InventoryController::GetHiddenItems() const {
 }
 
 void InventoryController::Save() {
+    // The flowers live on game time, so they are stored only together with the stamp from which the next start
+    // catches up; otherwise a kill would have them live the time since that stamp twice.
+    if (TimerSystem::instance && !TimerSystem::instance->IsSaving()) return TimerSystem::instance->Save();
+
     std::string text;
     for (const InventoryItem& record : _listBuyingItems) text += record.ToText() + RECORD_END;
     Storage::Set(KEY_FOR_SAVE, text, true, true);
