@@ -1,4 +1,5 @@
 #include "care/Needs.h"
+#include "core/clock/TimerSystem.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/market/MarketController.h"
 #include "flower/FlowerObject.h"
@@ -111,19 +112,28 @@ TEST_F(GardenLifeTest, WhatIsSetInTheSettingsWindowOutlastsAKillOnceItCloses) {
     EXPECT_FALSE(OwnedFlowerAt(1).ShowNotify());
 }
 
-TEST_F(GardenLifeTest, AKillAfterAPurchaseDoesNotLetTheFlowerLiveThePlayedTimeTwice) {
+TEST_F(GardenLifeTest, AKillAfterAPurchaseDoesNotLetWhatRunsOnGameTimeLiveThePlayedTimeTwice) {
     StartInRoom();
-    Run(1500);
-    const float water = OwnedFlowerAt(0).NeedWater()->CurrentCooldown();
-    const int sunlight = Money();
-    MarketController::Grant("Fertilizer");
-    RunFrames();
+    // An item for the inventory, and goods that take effect at once.
+    for (const std::vector<std::string>& bought :
+         {std::vector<std::string>{"Fertilizer"}, {"SunnyHour", "EnergyDrop"}}) {
+        Run(1500);
+        TimerSystem::instance->energy.GetEnergy(10);
+        for (const std::string& id : bought) MarketController::Grant(id);
+        RunFrames();
+        const float water = OwnedFlowerAt(0).NeedWater()->CurrentCooldown();
+        const int sunlight = Money();
+        const float boost = TimerSystem::instance->stopWatch.GetBoostTime();
+        const int energy = TimerSystem::instance->energy.CurrenEnergy();
 
-    Kill();
-    Restart();
-    GoToRoom();
-    EXPECT_NEAR(OwnedFlowerAt(0).NeedWater()->CurrentCooldown(), water, 5);
-    EXPECT_EQ(Money(), sunlight);
+        Kill();
+        Restart();
+        GoToRoom();
+        EXPECT_NEAR(OwnedFlowerAt(0).NeedWater()->CurrentCooldown(), water, 5) << bought[0];
+        EXPECT_EQ(Money(), sunlight) << bought[0];
+        EXPECT_NEAR(TimerSystem::instance->stopWatch.GetBoostTime(), boost, 5) << bought[0];
+        EXPECT_EQ(TimerSystem::instance->energy.CurrenEnergy(), energy) << bought[0];
+    }
 }
 
 TEST_F(GardenLifeTest, TheDayTalkIsAnsweredInTheMessageBox) {

@@ -1,6 +1,5 @@
 #include "economy/catalogue/Item.h"
 
-#include "core/Storage.h"
 #include "core/clock/TimerSystem.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/inventory/InventoryController.h"
@@ -11,19 +10,19 @@
 
 namespace {
 
-// The wallet saves a price at once, so what was bought for it is saved at once too.
+// The wallet saves a price at once, so what was bought for it is saved at once too. Countdowns and energy run on game
+// time, so they are saved by the clock, together with the stamp from which the next start catches up.
 
 void ExtendCountdown(void (StopWatch::*add)(float), float seconds) {
-    StopWatch& stopWatch = TimerSystem::instance->stopWatch;
-    (stopWatch.*add)(seconds);
-    stopWatch.Save();
+    TimerSystem& clock = *TimerSystem::instance;
+    (clock.stopWatch.*add)(seconds);
+    clock.Save();
 }
 
 void ChangeEnergy(void (Energy::*add)(int), int count) {
-    Energy& energy = TimerSystem::instance->energy;
-    (energy.*add)(count);
-    energy.Save();
-    Storage::SaveAll();
+    TimerSystem& clock = *TimerSystem::instance;
+    (clock.energy.*add)(count);
+    clock.Save();
 }
 
 std::string PathForSize(const std::vector<FlowerStyleSettings>& paths, SizeFlower size) {
