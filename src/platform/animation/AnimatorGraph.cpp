@@ -123,6 +123,12 @@ void AnimatorGraph::Describe(Fields& fields) {
     fields.Optional("state", states);
     fields.Optional("transition", transitions);
     fields.Optional("clip", clips);
+    // A chain of graphs that comes back to this one would make every look-up go round for ever.
+    for (const AnimatorGraph* below = base; below; below = below->base) {
+        if (below != this) continue;
+        fields.Check(false, "the graph builds on itself");
+        base = nullptr;
+    }
     const std::string unknown = FirstUnknownName();
     fields.Check(unknown.empty(), "there is no state or clip \"" + unknown + "\"");
 }

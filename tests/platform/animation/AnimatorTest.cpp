@@ -187,4 +187,16 @@ TEST_F(AnimatorTest, ABadCurveIsAFaultAndTheRestStillPlays) {
     EXPECT_EQ(Value("Lift"), 3);
 }
 
+TEST_F(AnimatorTest, AGraphThatBuildsOnItselfIsAFaultAndStillPlays) {
+    WriteContent("Loop/Self.xml",
+                 R"(<AnimatorGraph graph="Loop/Self"><clip name="Nod" pose="Lift 4"/></AnimatorGraph>)");
+    WriteContent("Loop/A.xml", R"(<AnimatorGraph graph="Loop/B"><clip name="Wave" pose="Lift 2"/></AnimatorGraph>)");
+    WriteContent("Loop/B.xml", R"(<AnimatorGraph graph="Loop/A"><state name="Idle" clips="Gone"/></AnimatorGraph>)");
+    LaunchRig("", R"(graph="Loop/Self")");
+    Run(0.1);
+    EXPECT_EQ(Value("Lift"), 4);
+    EXPECT_EQ(Resources::Find<AnimatorGraph>("Loop/A")->FindState("Absent"), nullptr);
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Loop/Self.xml"), HasSubstr("Gone"), HasSubstr("Loop/A.xml")));
+}
+
 }  // namespace
