@@ -200,9 +200,16 @@ void ExpandUse(ContentNode use, const Scope& outer, Nodes& into) {
 
 void ExpandRepeat(const ContentNode& repeat, const ContentNode& source, Scope scope, Nodes& into) {
     const std::vector<std::string_view> items = SplitList(repeat.Value("each"), ',');
-    std::string_view countText = repeat.Value("count");
+    const std::string_view countText = repeat.Value("count");
     if (items.empty() && countText.empty()) throw ContentError(repeat.location, "Repeat needs 'count' or 'each'");
-    const std::size_t count = items.empty() ? std::max(TakeNumber(countText).value_or(0), 0.) : items.size();
+    std::size_t count = items.size();
+    if (items.empty()) {
+        const char* end = countText.data() + countText.size();
+        const auto [stop, error] = std::from_chars(countText.data(), end, count);
+        if (error != std::errc() || stop != end) {
+            throw ContentError(repeat.location, fmt::format("Repeat count=\"{}\" is no whole number", countText));
+        }
+    }
     for (std::size_t i = 0; i < count; ++i) {
         scope.parameters[std::string(repeat.Value("index"))] = std::to_string(i);
         scope.parameters[std::string(repeat.Value("as"))] = items.empty() ? std::to_string(i) : std::string(items[i]);

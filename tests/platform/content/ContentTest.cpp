@@ -152,6 +152,8 @@ TEST_F(Content, TheCheckerNamesFileAndLineOfEachMistake) {
         {"<Gadget id='a' wants='b'/>", "unknown gadget id 'b'"},
         {"<Use template='Nowhere'/>", "no such content file"},
         {"<Use template='Things/Bad'/>", "uses itself"},
+        {"<Repeat count='nan'><Object/></Repeat>", "no whole number"},
+        {"<Repeat count='{rows}'><Object/></Repeat>", "no whole number"},
         {"<Gadget count=1/>", ""}};
     for (const auto& [xml, message] : mistakes) {
         Write("Things/Good", "<Template><Object><Gadget wants='a'/><Gadget id='a'/></Object></Template>");
