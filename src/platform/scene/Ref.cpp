@@ -37,8 +37,8 @@ Tracked::Tracked() {
 }
 
 Tracked::~Tracked() {
-    ++_generations[_slot];
-    AllSlots().free.push_back(_slot);
+    // A slot whose generations have run out is not used again, or an old reference to it would read as alive.
+    if (++_generations[_slot] != 0) AllSlots().free.push_back(_slot);
 }
 
 std::string Tracked::Whereabouts() const {

@@ -115,6 +115,17 @@ TEST_F(SceneRuntime, ARaiseWalksTheListenersItBeganWith) {
     EXPECT_THAT(TakeCalls(), ElementsAre("B.heard"));
 }
 
+// Some forty seconds: verdalune-tests --gtest_also_run_disabled_tests --gtest_filter='*EveryReuseOfItsSlot'
+TEST_F(SceneRuntime, DISABLED_AReferenceStaysEmptyThroughEveryReuseOfItsSlot) {
+    auto first = std::make_unique<Tracked>();
+    const Ref<Tracked> gone = first.get();
+    first.reset();
+    for (std::uint64_t reuse = 0; reuse <= UINT32_MAX; ++reuse) {
+        const Tracked next;
+        ASSERT_FALSE(gone) << "after " << reuse << " reuses";
+    }
+}
+
 TEST_F(SceneRuntime, PerRunValuesEndWithTheRun) {
     calls->push_back("noted");
     ::Run::End();
