@@ -68,8 +68,7 @@ TEST_F(KillTest, AProcessEndedAtAnyInstantLeavesEveryClaimAndPurchaseWholeOrUndo
     killAndTurnBack();
     ASSERT_EQ(whole.size(), 5u) << "one claim and three purchases";
 
-    const char* asked = std::getenv("VERDALUNE_KILLS");
-    const int kills = asked ? std::atoi(asked) : 6;
+    const int kills = FromEnvironment("VERDALUNE_KILLS", 6);
     for (int round = 0; round < kills; ++round) {
         RestoreFolder(before.Path());
         const pid_t child = fork();

@@ -9,11 +9,6 @@
 
 namespace {
 
-int FromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::atoi(text) : fallback;
-}
-
 /// Does whatever a player could, at random. Its seed also picks the language, the screen, the season and the save.
 class RandomPlayerTest : public GardenTest, public testing::WithParamInterface<int> {
 protected:

@@ -11,6 +11,11 @@ constexpr int DRAW_INTERVAL = 20;
 
 }  // namespace
 
+int FromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
+}
+
 void GameTest::TearDown() {
     if (_game) Quit();
     Resources::SetFolders({Resources::DefaultFolder()});

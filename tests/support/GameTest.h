@@ -13,6 +13,9 @@
 #include "tests/support/TempFolder.h"
 #include "tools/simulation/Simulation.h"
 
+/// A whole number that the environment sets to lengthen a run; `fallback` when it is not set.
+int FromEnvironment(const char* name, int fallback);
+
 /// Plays the real game, or a small scene, in a temporary data folder. A fault that the test does not take fails it,
 /// and so does a step that cannot be done, such as tapping what is not there.
 class GameTest : public testing::Test {
