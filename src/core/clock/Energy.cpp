@@ -13,6 +13,12 @@ constexpr float SECONDS_PER_UNIT = 20;
 Energy::Energy(std::string saveKey)
     : RefillingCounter(FIRST_AMOUNT, FIRST_MAXIMUM, SECONDS_PER_UNIT), _saveKey(std::move(saveKey)) {}
 
+bool Energy::GetEnergy(int amount) {
+    if (!Spend(amount)) return false;
+    Save();
+    return true;
+}
+
 void Energy::AddMaxEnergy(int amount) {
     _max = std::min(_max + amount, MAX_ENERGY);
     OnChanged();

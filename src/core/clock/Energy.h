@@ -22,8 +22,9 @@ public:
     /// May take the amount above the maximum.
     void AddEnergy(int amount) { Add(amount); }
     bool CanGetEnergy(int amount) const { return Has(amount); }
-    /// Spends the amount if it is there.
-    bool GetEnergy(int amount) { return Spend(amount); }
+    /// Spends the amount if it is there, and stores what is left: what the energy pays for is flushed at once, and must
+    /// not reach the disk without its cost.
+    bool GetEnergy(int amount);
     void AddMaxEnergy(int amount);
 
     void Load() override;
