@@ -172,6 +172,15 @@ TEST_F(DailyQuestTest, ADrawnGameIsOneOnOfferAndARestoredOneKeepsItsGameInAnyLan
     EXPECT_TRUE(Sees("«Пары на пикнике» (Сложно)"));
 }
 
+TEST_F(DailyQuestTest, AQuestThatHasLostItsDrawnGameIsDroppedAsAnUnknownOneIs) {
+    StartInRoom();
+    Quit();
+    Store(DailyQuestController::SAVE_PROGRESS_DAILY_QUEST, "win№0#1%2147483647@win№0#1%@win№0#1%-7@shop№0#0%");
+    ReturnAfter();
+    ASSERT_THAT(Quests().ListCurrentQuest(), SizeIs(1));
+    EXPECT_EQ(Quests().ListCurrentQuest()[0]->GetQuestSettings().id, "shop");
+}
+
 TEST_F(DailyQuestTest, TheBackKeyClosesTheQuestsAndThenTheWindowWhichAlwaysOpensOnThem) {
     StartInRoom();
     WaitAndTap("DayButton");

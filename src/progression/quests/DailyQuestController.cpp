@@ -126,6 +126,13 @@ void DailyQuestController::RestoreQuests() {
         if (entry.Count() < 2 || definition == _dictionaryNameQuest.end()) continue;
         Quest& quest = CreateQuest(*definition->second);
         quest.Load(entry[1]);
+        // A drawn game that the record has lost cannot be drawn again without making another quest of it.
+        const TaskSettings& task = quest.GetTask().GetTaskSettings();
+        if (task.type == TaskType::WinMiniGame && task.typeMiniGame == TypeMiniGame::None) {
+            quest.Deactivate();
+            _listCurrenQuest.pop_back();
+            continue;
+        }
         quest.GenerateQuestInfo();
         anyComplete = anyComplete || quest.GetTask().TaskComplete();
     }

@@ -83,6 +83,9 @@ void Task::LoadData(std::string_view data) {
         _taskComplete = _taskComplete || _currentProgress >= _taskSettings.maxProgress;
     }
     if (_taskSettings.type == TaskType::WinMiniGame) {
-        Record(record[1], EXTRA_SEPARATOR, Record::Empty::Drop).Read(_taskSettings.typeMiniGame);
+        // A number that names no game is damage, and leaves the definition's game.
+        TypeMiniGame game = _taskSettings.typeMiniGame;
+        Record(record[1], EXTRA_SEPARATOR, Record::Empty::Drop).Read(game);
+        if (game == TypeMiniGame::All || !EnumName(game).empty()) _taskSettings.typeMiniGame = game;
     }
 }
