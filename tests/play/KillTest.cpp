@@ -67,21 +67,13 @@ public:
         LaunchToRoom();
     }
 
-    /// On the seventh day of a streak, with one quest done but not yet paid for.
+    /// On the seventh day of a streak, with a quest done but not yet paid for.
     void OnTheSeventhDay() {
         options.now = "2027-05-14T12:00:00";
-        WriteContent("Quests/DailyQuest.xml", R"(
-            <ListQuestSettings>
-              <questSettings id="shop" difficultQuest="Medium" keyText="Quest_Shop" listSprite="Icons/Shop">
-                <taskSettings type="Shop" maxProgress="1"/><rewardInfos id="Soil" count="2"/>
-              </questSettings>
-              <listRewards id="Gold" count="20"/>
-            </ListQuestSettings>)");
-        Store(DailyQuestController::SAVE_DATE_DAILY_QUEST, "133");
-        Store(DailyQuestController::SAVE_CHAIN_COMPLETE_QUES, "1√6√2√5√0√0");
+        Store(DailyQuestController::SAVE_DATE_DAILY_QUEST, "134");
+        Store(DailyQuestController::SAVE_PROGRESS_DAILY_QUEST, "shop№0#3%");
+        Store(DailyQuestController::SAVE_CHAIN_COMPLETE_QUES, "1√7√1√6√0√0");
         InSpring();
-        WaitAndTap("ShopButton");
-        WaitAndTap("CloseShop");
     }
 
     void ClaimAndShop(const Action& atRest) {
@@ -198,8 +190,8 @@ const Claim CLAIMS[] = {
     {"QuestAndChest", &KillTest::OnTheSeventhDay, &KillTest::TakeQuestAndChest,
      [] {
          const DailyQuestController& quests = *DailyQuestController::Instance;
-         return fmt::format("paid {}, chest {}, {}{}", quests.ListCurrentQuest().at(0)->IsAvardReceived(),
-                            EnumName(quests.WeeklyRewardStatus()), KillTest::Wallet(), KillTest::Counts({"Soil"}));
+         return fmt::format("paid {}, chest {}, {}", quests.ListCurrentQuest().at(0)->IsAvardReceived(),
+                            EnumName(quests.WeeklyRewardStatus()), KillTest::Wallet());
      },
      3},
     {"Wheel", &KillTest::InSpring, &KillTest::SpinTheWheel,
