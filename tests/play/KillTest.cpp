@@ -19,7 +19,7 @@
 #include "progression/wheel/WheelOfFortune.h"
 #include "tests/play/MiniGameTest.h"
 
-// A long run: VERDALUNE_KILLS=1000 verdalune-tests --gtest_filter='KillTest*'
+// A long run: VERDALUNE_KILLS=1000 verdalune-tests --gtest_filter='*KillTest*'
 
 namespace {
 
