@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# How the built programs start, refuse to start and end. They run from a copy, on a scene of their own.
+# How the built programs start, refuse to start and end. They run from a copy, on a scene of their own. Then the game
+# is installed, and described to the desktop, as a player's system would take it.
 set -uo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+root=$PWD
 
 work=$(mktemp -d)
 trap 'rm -r "$work"' EXIT
@@ -53,5 +55,26 @@ quits_on TERM $!
 
 printf '<Scene>\n<Object></Scene>' >content/Scenes/Boot.xml
 refuses Boot.xml:2 bin/verdalune-drive --data data
+
+
+# Installed into a fresh prefix, the game plays from there alone: the broken content above it is not its own.
+prefix="$work/a prefix"
+cmake --install "$root/build" --prefix "$prefix" >/dev/null || fail "the game did not install"
+entry=("$prefix"/share/applications/*.desktop)
+desktop-file-validate "${entry[@]}" || fail "the desktop entry is not valid"
+grep -qFx "Exec=\"$prefix/bin/verdalune\"" "${entry[@]}" || fail "the desktop entry does not run the installed game"
+appstreamcli validate-tree --no-net --strict "$prefix" >said 2>&1 || fail "the installed metadata is not valid: $(<said)"
+cmake -D TEMPLATE="$root/desktop/$(basename "${entry[0]}" .desktop).metainfo.xml.in" \
+    -D SCREENSHOTS="$root/desktop/screenshots.xml.in" -D OUTPUT="$work/listed.metainfo.xml" \
+    -D VERDALUNE_APP_ID="$(basename "${entry[0]}" .desktop)" -D PROJECT_VERSION=1.0.0 \
+    -D SCREENSHOTS_URL=https://example.org/screenshots/ -P "$root/desktop/Metainfo.cmake" &&
+    appstreamcli validate --no-net --strict "$work/listed.metainfo.xml" >said 2>&1 ||
+    fail "the metadata with screenshots is not valid: $(<said)"
+
+rm -r data
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none "$prefix/bin/verdalune" --data data 2>/dev/null &
+for _ in {1..300}; do [[ -e data/preferences.db-wal ]] || sleep 0.1; done
+sleep 0.5
+quits_on TERM $!
 
 ((failures == 0))

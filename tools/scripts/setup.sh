@@ -6,8 +6,8 @@ PLAY_PACKAGES=(
     nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comfortaa fonts-mplus libgl1 libgl1-mesa-dri libnotify-bin
 )
-CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format tzdata)
-CI_PACKAGES=("${CHECK_PACKAGES[@]}" xvfb xauth xdotool sqlite3)
+CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format tzdata desktop-file-utils appstream)
+CI_PACKAGES=("${CHECK_PACKAGES[@]}" xvfb xauth xdotool x11-utils sqlite3)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {

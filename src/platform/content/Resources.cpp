@@ -7,6 +7,7 @@
 
 #include "platform/content/ContentNode.h"
 #include "platform/content/SceneBuilder.h"
+#include "platform/device/Installation.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/PerRun.h"
@@ -52,9 +53,20 @@ void Resources::SetFolders(std::vector<fs::path> folders) {
 
 fs::path Resources::DefaultFolder() {
     std::error_code error;
-    for (fs::path folder = fs::read_symlink("/proc/self/exe", error); folder.has_relative_path();) {
+    return ContentFolderOf(fs::read_symlink("/proc/self/exe", error));
+}
+
+fs::path Resources::ContentFolderOf(const fs::path& program) {
+    const auto isContent = [](const fs::path& folder) {
+        std::error_code error;
+        return fs::exists(folder / "Palette.xml", error);
+    };
+    // An installed game keeps to its own content, even when it is installed inside a checkout.
+    const fs::path installed = (program.parent_path() / Installation::CONTENT_FROM_PROGRAM).lexically_normal();
+    if (program.is_absolute() && isContent(installed)) return installed;
+    for (fs::path folder = program; folder.has_relative_path();) {
         folder = folder.parent_path();
-        if (fs::exists(folder / "content" / "Palette.xml", error)) return folder / "content";
+        if (isContent(folder / "content")) return folder / "content";
     }
     return "content";
 }

@@ -40,8 +40,11 @@ class Resources {
 public:
     /// Folders to look in, in order. They stay set from run to run.
     static void SetFolders(std::vector<std::filesystem::path> folders);
-    /// The "content" folder that is nearest above the running program.
+    /// The content folder of the running program.
     static std::filesystem::path DefaultFolder();
+    /// The content folder of a program at this path: where the installation puts it beside the program's folder, or
+    /// else the "content" folder nearest above the program, as in a checkout and its build folders.
+    static std::filesystem::path ContentFolderOf(const std::filesystem::path& program);
 
     /// The resource, or empty when there is none.
     template <class T>

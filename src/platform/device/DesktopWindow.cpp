@@ -17,16 +17,21 @@
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/device/FrameTimer.h"
+#include "platform/device/Installation.h"
 #include "platform/device/Keyboard.h"
 #include "platform/device/Log.h"
 #include "platform/device/Process.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/Svg.h"
 #include "platform/scene/Application.h"
 
 namespace {
 
 constexpr const char* TITLE = "Verdalune";
 constexpr int IDLE_MILLISECONDS = 500;
+/// Window managers scale the window's icon to the size they show it at.
+constexpr int ICON_PIXELS = 128;
 
 FrameTimer::Reading ReadClocks() {
     timespec uptime{};
@@ -57,6 +62,10 @@ class Display {
 public:
     Display() {
         SDL_SetHint(SDL_HINT_APP_NAME, TITLE);
+        // The window's class is how a desktop matches it to the menu entry, and so to its icon.
+        const std::string appId(Installation::APP_ID);
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -126,6 +135,7 @@ public:
     void ClearNotifications() override { _bubbles.Clear(); }
 
 private:
+    void SetIcon();
     void Handle(const SDL_Event& event, Application& application);
     void HandleKey(const SDL_KeyboardEvent& event) const;
     PointerInput Mouse(PointerInput::Kind kind, int x, int y) const;
@@ -147,6 +157,15 @@ DesktopWindow::DesktopWindow(ScreenArea size) : Device(std::random_device()()) {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!_window) throw StartupError(fmt::format("Cannot open the game's window: {}.", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), std::min(size.width, 180), std::min(size.height, 320));
+    SetIcon();
+}
+
+void DesktopWindow::SetIcon() {
+    Bitmap icon = Svg(std::string(Installation::ICON)).Rasterize(ICON_PIXELS, ICON_PIXELS);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 bool DesktopWindow::Play(const std::filesystem::path& dataFolder) {
