@@ -56,20 +56,21 @@ quits_on TERM $!
 printf '<Scene>\n<Object></Scene>' >content/Scenes/Boot.xml
 refuses Boot.xml:2 bin/verdalune-drive --data data
 
-
 # Installed into a fresh prefix, the game plays from there alone: the broken content above it is not its own.
 prefix="$work/a prefix"
 cmake --install "$root/build" --prefix "$prefix" >/dev/null || fail "the game did not install"
 entry=("$prefix"/share/applications/*.desktop)
+app_id=$(basename "${entry[0]}" .desktop)
 desktop-file-validate "${entry[@]}" || fail "the desktop entry is not valid"
 grep -qFx "Exec=\"$prefix/bin/verdalune\"" "${entry[@]}" || fail "the desktop entry does not run the installed game"
 appstreamcli validate-tree --no-net --strict "$prefix" >said 2>&1 || fail "the installed metadata is not valid: $(<said)"
-cmake -D TEMPLATE="$root/desktop/$(basename "${entry[0]}" .desktop).metainfo.xml.in" \
-    -D SCREENSHOTS="$root/desktop/screenshots.xml.in" -D OUTPUT="$work/listed.metainfo.xml" \
-    -D VERDALUNE_APP_ID="$(basename "${entry[0]}" .desktop)" -D PROJECT_VERSION=1.0.0 \
+# Where the screenshots are published, the description lists them.
+cmake -D TEMPLATE="$root/desktop/$app_id.metainfo.xml.in" -D SCREENSHOTS="$root/desktop/screenshots.xml.in" \
+    -D OUTPUT=listed.metainfo.xml -D VERDALUNE_APP_ID="$app_id" -D PROJECT_VERSION=1.0.0 \
     -D SCREENSHOTS_URL=https://example.org/screenshots/ -P "$root/desktop/Metainfo.cmake" &&
-    appstreamcli validate --no-net --strict "$work/listed.metainfo.xml" >said 2>&1 ||
-    fail "the metadata with screenshots is not valid: $(<said)"
+    grep -c '<image' listed.metainfo.xml | grep -qx 4 &&
+    appstreamcli validate --no-net --strict listed.metainfo.xml >said 2>&1 ||
+    fail "the description with screenshots is not valid: $(<said)"
 
 rm -r data
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none "$prefix/bin/verdalune" --data data 2>/dev/null &
