@@ -17,7 +17,7 @@ namespace {
 constexpr float LINE_HEIGHT = 1.2f;
 constexpr float BASELINE = 0.97f;
 
-/// What bold adds to either side of a stroke. The Japanese font is heavy already.
+/// What bold adds to either side of a stroke.
 constexpr float BOLD_GROWTH = 0.024f;
 
 constexpr float SHRINK_STEP = 0.96f;
@@ -282,6 +282,8 @@ Paragraph Arrange(std::span<const Character> characters, std::span<const char> p
 
         bool operator<(const Way& other) const { return std::tie(lines, cost) < std::tie(other.lines, other.cost); }
     };
+    /// A last line of one word narrower than this share of the others stands out alone.
+    constexpr float SHORT_LAST_LINE = 0.6f;
     const std::size_t count = characters.size(), finished = count + 1;
     std::vector<Way> ways(count + 2);
     ways[0].lines = 0;
@@ -296,7 +298,7 @@ Paragraph Arrange(std::span<const Character> characters, std::span<const char> p
             if (last || hard || soft) {
                 Way way{ways[start].lines + 1, ways[start].cost + (target - width) * (target - width), start, end,
                         soft};
-                if (!soft && continues && lone) way.cost += target * target;
+                if (!soft && continues && lone && width < SHORT_LAST_LINE * target) way.cost += target * target;
                 Way& to = ways[last ? finished : hard ? end + 1 : end];
                 // Of two as good, the one that fills the lines above wins.
                 if (!(to < way)) to = way;
@@ -429,7 +431,7 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const Mat4& toScreen, con
     const auto drawPass = [&](Vec2 offset, float outline, Color color) {
         const Vec2 corner = Vec2(box.min.x, box.max.y) + offset;
         for (const Placed& placed : _glyphs) {
-            const float growth = bold && placed.glyph->font == Typeface::Rounded ? BOLD_GROWTH * placed.size : 0;
+            const float growth = bold ? BOLD_GROWTH * placed.size : 0;
             list.AddGlyph(*placed.glyph, corner + placed.origin, placed.size, outline + growth, toScreen, color);
         }
     };

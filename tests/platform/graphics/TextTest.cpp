@@ -25,7 +25,7 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
         const char* asWideAs;
         std::u32string lines;
     } cases[] = {
-        {"one two three", "one two th", U"one|twothree"},
+        {"one two three", "one two th", U"onetwo|three"},
         {"one two three", "one two", U"onetwo|three"},
         {"one\n\ntwo", "one two", U"one||two"},
         {"guarda-chuva", "guarda-ch", U"guarda-|chuva"},
