@@ -21,6 +21,8 @@ constexpr float BASELINE = 0.97f;
 constexpr float BOLD_GROWTH = 0.024f;
 
 constexpr float SHRINK_STEP = 0.96f;
+/// A paragraph's last line of one word that is narrower than this share of the line above stands out alone.
+constexpr float SHORT_LAST_LINE = 0.6f;
 /// Lets a text fit the very box that was measured for it.
 constexpr float TOLERANCE = 0.01f;
 
@@ -214,7 +216,8 @@ void Sum(Paragraph& paragraph, const TextStyle& style) {
         paragraph.wraps += line.wrapped;
         if (i > 0 && !line.wrapped) {
             const Line& above = paragraph.lines[i - 1];
-            paragraph.endsAlone |= above.wrapped && !above.lone && line.lone;
+            paragraph.endsAlone |=
+                above.wrapped && !above.lone && line.lone && line.width < SHORT_LAST_LINE * above.width;
         }
     }
 }
@@ -282,8 +285,6 @@ Paragraph Arrange(std::span<const Character> characters, std::span<const char> p
 
         bool operator<(const Way& other) const { return std::tie(lines, cost) < std::tie(other.lines, other.cost); }
     };
-    /// A last line of one word narrower than this share of the others stands out alone.
-    constexpr float SHORT_LAST_LINE = 0.6f;
     const std::size_t count = characters.size(), finished = count + 1;
     std::vector<Way> ways(count + 2);
     ways[0].lines = 0;
