@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace {
 
 /// The visible characters of each line, the lines joined by "|".
@@ -19,12 +21,23 @@ Vec2 Measure(std::string_view text, const TextStyle& style = {}) {
     return TextLayout(text, style, Vec2(TextLayout::UNBOUNDED)).Size();
 }
 
+/// A text laid out as wide as another, and the lines it should make.
+struct WrapCase {
+    const char* text;
+    const char* asWideAs;
+    std::u32string lines;
+};
+
+void ExpectLines(std::span<const WrapCase> cases) {
+    for (const auto& [text, asWideAs, lines] : cases) {
+        const TextLayout layout(text, {}, {Measure(asWideAs).x, 500});
+        EXPECT_EQ(Lines(layout), lines) << text;
+        EXPECT_TRUE(layout.Fits()) << text;
+    }
+}
+
 TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
-    const struct {
-        const char* text;
-        const char* asWideAs;
-        std::u32string lines;
-    } cases[] = {
+    const WrapCase cases[] = {
         {"one two three", "one two th", U"onetwo|three"},
         {"one two three", "one two", U"onetwo|three"},
         {"one\n\ntwo", "one two", U"one||two"},
@@ -43,20 +56,12 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
         {"あい\u200Bう\u200B。え", "あいう", U"あい|う。え"},
         {"「あ\u200B」\u200Bい\u200Bう", "「あ」", U"「あ」|いう"},
     };
-    for (const auto& [text, asWideAs, lines] : cases) {
-        const TextLayout layout(text, {}, {Measure(asWideAs).x, 500});
-        EXPECT_EQ(Lines(layout), lines) << text;
-        EXPECT_TRUE(layout.Fits()) << text;
-    }
+    ExpectLines(cases);
 }
 
 TEST(TextLayout, EvensOutAShortTextAndKeepsNoLoneLastWordInALongOne) {
     constexpr const char* LONG_TEXT = "aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa";
-    const struct {
-        const char* text;
-        const char* asWideAs;
-        std::u32string lines;
-    } cases[] = {
+    const WrapCase cases[] = {
         {"one two three four", "one two three f", U"onetwo|threefour"},
         {"きょうは\u200Bいい\u200Bてんき\u200Bです", "きょうはいいてんきで", U"きょうはいい|てんきです"},
         {"Open it!\nThe chest is full", "The chest is f", U"Openit!|Thechest|isfull"},
@@ -64,11 +69,7 @@ TEST(TextLayout, EvensOutAShortTextAndKeepsNoLoneLastWordInALongOne) {
         {LONG_TEXT, "aa aa aa aa", U"aaaaaaaa|aaaaaaaa|aaaaaaaa|aaaaaa|aaaa"},
         {LONG_TEXT + 6, "aa aa aa aa", U"aaaaaaaa|aaaaaaaa|aaaaaaaa|aaaaaa"},
     };
-    for (const auto& [text, asWideAs, lines] : cases) {
-        const TextLayout layout(text, {}, {Measure(asWideAs).x, 500});
-        EXPECT_EQ(Lines(layout), lines) << text;
-        EXPECT_TRUE(layout.Fits()) << text;
-    }
+    ExpectLines(cases);
 }
 
 TEST(TextLayout, AZeroWidthSpaceIsNeitherDrawnNorMeasured) {
