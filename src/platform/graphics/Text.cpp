@@ -204,6 +204,11 @@ Line Measure(std::span<const Character> characters) {
     return line;
 }
 
+/// Whether a paragraph's last line is one short word that the line above could give company.
+bool StandsAlone(const Line& above, const Line& last) {
+    return !above.lone && last.lone && last.width < SHORT_LAST_LINE * above.width;
+}
+
 /// Measures the lines and sees whether a last one stands alone.
 void Sum(Paragraph& paragraph, const TextStyle& style) {
     paragraph.size = Vec2(0);
@@ -272,10 +277,11 @@ Paragraph Even(std::span<const Character> characters, std::span<const char> poin
     return sameLines(even) ? even : filled;
 }
 
-/// Chooses where a short text breaks: on as few lines as fit `limit`, each as near `target` wide as it can be, and with
-/// no paragraph ending in a word alone when another choice avoids it. Widths are in ems of the style's size.
+/// Chooses where a text breaks: on as few lines as fit `limit`, each as near `target` wide as it can be, and with no
+/// paragraph ending in a short word alone when another choice avoids it. The last line of a paragraph may be as short
+/// as it likes unless `evenLast`. Widths are in ems of the style's size.
 Paragraph Arrange(std::span<const Character> characters, std::span<const char> points, const TextStyle& style,
-                  float limit, float target) {
+                  float limit, float target, bool evenLast) {
     /// The best way found to set all that comes before a line that starts at some character, and that line's start.
     struct Way {
         int lines = std::numeric_limits<int>::max();
@@ -297,8 +303,8 @@ Paragraph Arrange(std::span<const Character> characters, std::span<const char> p
             const bool last = end == count, hard = !last && characters[end].code == U'\n';
             const bool soft = !last && !hard && end > start && points[end];
             if (last || hard || soft) {
-                Way way{ways[start].lines + 1, ways[start].cost + (target - width) * (target - width), start, end,
-                        soft};
+                const float slack = soft || evenLast ? target - width : 0;
+                Way way{ways[start].lines + 1, ways[start].cost + slack * slack, start, end, soft};
                 if (!soft && continues && lone && width < SHORT_LAST_LINE * target) way.cost += target * target;
                 Way& to = ways[last ? finished : hard ? end + 1 : end];
                 // Of two as good, the one that fills the lines above wins.
@@ -327,14 +333,14 @@ Paragraph Arrange(std::span<const Character> characters, std::span<const char> p
 }
 
 /// Filling each line as far as it goes can leave one word alone at the end. A short text is evened out as a whole; in
-/// a longer one only the last two lines of a paragraph are, when the last holds a single word.
+/// a longer one, a paragraph whose last line holds a short word alone takes words down to it from the line above.
 Paragraph Balance(std::span<const Character> characters, std::span<const char> points, const TextStyle& style,
                   float limit, Paragraph filled) {
     constexpr std::size_t SHORT_TEXT_LINES = 3;
     if (!style.wrap || filled.cutsWord || filled.wraps == 0) return filled;
     if (filled.lines.size() <= SHORT_TEXT_LINES) {
         const float target = Even(characters, points, style, filled).size.x;
-        Paragraph arranged = Arrange(characters, points, style, limit, target);
+        Paragraph arranged = Arrange(characters, points, style, limit, target, true);
         return arranged.lines.size() == filled.lines.size() ? arranged : filled;
     }
     if (!filled.endsAlone) return filled;
@@ -343,7 +349,7 @@ Paragraph Balance(std::span<const Character> characters, std::span<const char> p
     for (std::size_t i = 0; i < filled.lines.size(); ++i) {
         const Line& line = filled.lines[i];
         const Line* next = i + 1 < filled.lines.size() ? &filled.lines[i + 1] : nullptr;
-        if (!next || !line.wrapped || line.lone || !next->lone || next->wrapped) {
+        if (!next || !line.wrapped || next->wrapped || !StandsAlone(line, *next)) {
             balanced.lines.push_back(line);
             continue;
         }
@@ -351,9 +357,8 @@ Paragraph Balance(std::span<const Character> characters, std::span<const char> p
         const std::size_t end = next->characters.data() + next->characters.size() - characters.data();
         const auto pair = characters.subspan(start, end - start);
         const auto pairPoints = points.subspan(start, end - start);
-        Paragraph two{{line, *next}};
-        Sum(two, style);
-        two = Even(pair, pairPoints, style, std::move(two));
+        Paragraph two = Arrange(pair, pairPoints, style, limit, filled.size.x, false);
+        if (two.lines.size() != 2) two.lines = {line, *next};
         balanced.lines.insert(balanced.lines.end(), two.lines.begin(), two.lines.end());
         ++i;
     }
