@@ -12,6 +12,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TouchMap.h"
 #include "tests/play/MiniGameTest.h"
+#include "tests/play/TextSettingChecks.h"
 
 using testing::IsEmpty;
 
@@ -37,6 +38,7 @@ protected:
         Run(wait);
         EXPECT_THAT(Misfits(), IsEmpty());
         EXPECT_THAT(OutOfSight(), IsEmpty());
+        EXPECT_THAT(BadlySetTexts(Listing()), IsEmpty());
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
             Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
         }

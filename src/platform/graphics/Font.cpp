@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* ROUNDED_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-constexpr const char* JAPANESE_FILE = "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf";
+constexpr const char* JAPANESE_FILE = "/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf";
 /// SDL measures in whole pixels, so glyphs are measured at a size where that is exact enough for any other.
 constexpr int MEASURING_SIZE = 1000;
 /// Glyphs are rendered at least this large and averaged down, which keeps their places true to a fraction of a pixel.

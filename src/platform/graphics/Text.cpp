@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "platform/content/ContentCheck.h"
 #include "platform/content/Resources.h"
@@ -15,10 +17,12 @@ namespace {
 constexpr float LINE_HEIGHT = 1.2f;
 constexpr float BASELINE = 0.97f;
 
-/// What bold adds to either side of a stroke. The Japanese font is heavy already.
+/// What bold adds to either side of a stroke.
 constexpr float BOLD_GROWTH = 0.024f;
 
 constexpr float SHRINK_STEP = 0.96f;
+/// A paragraph's last line of one word that is narrower than this share of the line above stands out alone.
+constexpr float SHORT_LAST_LINE = 0.6f;
 /// Lets a text fit the very box that was measured for it.
 constexpr float TOLERANCE = 0.01f;
 
@@ -45,12 +49,19 @@ struct Line {
     std::span<const Character> characters;
     float width = 0;
     float scale = 1;
+    /// Ended where the text was wrapped, not at a line break or at its end.
+    bool wrapped = false;
+    /// Holds one word, which no break can part.
+    bool lone = true;
 };
 
 struct Paragraph {
     std::vector<Line> lines;
     Vec2 size{0};
     bool cutsWord = false;
+    int wraps = 0;
+    /// A wrapped text's last line holds a single word that the line above could give company.
+    bool endsAlone = false;
 };
 
 bool IsBlank(char32_t code) {
@@ -61,18 +72,68 @@ bool IsJapanese(char32_t code) {
     return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+/// With the prolonged sound mark, which belongs to the word it lengthens; the middle dot parts words.
+bool IsKatakana(char32_t code) {
+    return (code >= U'ァ' && code <= U'ヺ') || code == U'ー' || (code >= U'ｦ' && code <= U'ﾟ');
+}
+
+bool IsHiragana(char32_t code) {
+    return code >= U'ぁ' && code <= U'ゖ';
+}
+
+bool IsKanji(char32_t code) {
+    return (code >= 0x4E00 && code <= 0x9FFF) || code == U'々';
+}
+
 bool IsDigit(char32_t code) {
     return code >= U'0' && code <= U'9';
 }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
-    if (IsBlank(after)) return false;
-    if (IsBlank(before)) return true;
-    if (NEVER_STARTS_LINE.find(after) != std::u32string_view::npos) return false;
-    if (NEVER_ENDS_LINE.find(before) != std::u32string_view::npos) return false;
-    // A number stays with its sign and with its Japanese counter.
-    if (before == U'-') return !IsDigit(after);
-    return IsJapanese(before) || (IsJapanese(after) && !IsDigit(before));
+bool NeverStartsLine(char32_t code) {
+    return NEVER_STARTS_LINE.find(code) != std::u32string_view::npos;
+}
+
+bool NeverEndsLine(char32_t code) {
+    return NEVER_ENDS_LINE.find(code) != std::u32string_view::npos;
+}
+
+/// Whether a line may begin at each character, one flag for each. Japanese writes no spaces, so a text whose phrases
+/// are marked with zero-width spaces breaks only there; one without marks may break between Japanese characters, but
+/// never inside a katakana word nor before the kana that follow a word. Either way a closing mark or a small kana never
+/// begins a line, nor does an opening one end it.
+std::vector<char> FindBreakPoints(std::span<const Character> characters) {
+    const bool marked = std::ranges::any_of(characters, [](const Character& c) { return c.code == ZERO_WIDTH_SPACE; });
+    std::vector<char> points(characters.size(), 0);
+    std::optional<char32_t> lastSeen;
+    bool afterMark = false;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t after = characters[i].code;
+        if (after == ZERO_WIDTH_SPACE) {
+            afterMark = true;
+            continue;
+        }
+        if (lastSeen && !IsBlank(after)) {
+            const char32_t before = *lastSeen;
+            if (before == U' ' || before == U'\u3000') {
+                points[i] = true;
+            } else if (NeverStartsLine(after) || NeverEndsLine(before)) {
+                points[i] = false;
+            } else if (afterMark) {
+                points[i] = true;
+            } else if (before == U'-') {
+                // A number stays with its sign.
+                points[i] = !IsDigit(after);
+            } else if (!marked) {
+                // A number stays with its Japanese counter, and a word with the kana that end it or follow it.
+                const bool word = IsKatakana(before) || IsKanji(before);
+                points[i] = !(IsKatakana(before) && IsKatakana(after)) && !(word && IsHiragana(after)) &&
+                            (IsJapanese(before) || (IsJapanese(after) && !IsDigit(before)));
+            }
+        }
+        lastSeen = after;
+        afterMark = false;
+    }
+    return points;
 }
 
 /// Takes one UTF-8 character off the front of `text`.
@@ -143,36 +204,166 @@ Line Measure(std::span<const Character> characters) {
     return line;
 }
 
+/// Whether a paragraph's last line is one short word that the line above could give company.
+bool StandsAlone(const Line& above, const Line& last) {
+    return !above.lone && last.lone && last.width < SHORT_LAST_LINE * above.width;
+}
+
+/// Measures the lines and sees whether a last one stands alone.
+void Sum(Paragraph& paragraph, const TextStyle& style) {
+    paragraph.size = Vec2(0);
+    paragraph.wraps = 0;
+    paragraph.endsAlone = false;
+    for (std::size_t i = 0; i < paragraph.lines.size(); ++i) {
+        const Line& line = paragraph.lines[i];
+        paragraph.size.x = std::max(paragraph.size.x, line.width);
+        paragraph.size.y += line.scale * LINE_HEIGHT * (i == 0 ? 1 : style.lineSpacing);
+        paragraph.wraps += line.wrapped;
+        if (i > 0 && !line.wrapped) {
+            const Line& above = paragraph.lines[i - 1];
+            paragraph.endsAlone |=
+                above.wrapped && !above.lone && line.lone && line.width < SHORT_LAST_LINE * above.width;
+        }
+    }
+}
+
 /// `width` is in ems of the style's size.
-Paragraph BreakLines(std::span<const Character> characters, const TextStyle& style, float width) {
+Paragraph BreakLines(std::span<const Character> characters, std::span<const char> points, const TextStyle& style,
+                     float width) {
     Paragraph paragraph;
     std::size_t start = 0, lastBreak = 0;
     float pen = 0;
-    const auto endLine = [&](std::size_t end, std::size_t next) {
-        const Line line = Measure(characters.subspan(start, end - start));
-        paragraph.size.x = std::max(paragraph.size.x, line.width);
-        paragraph.size.y += line.scale * LINE_HEIGHT * (paragraph.lines.empty() ? 1 : style.lineSpacing);
+    const auto endLine = [&](std::size_t end, std::size_t next, bool wrapped) {
+        Line line = Measure(characters.subspan(start, end - start));
+        line.wrapped = wrapped;
+        line.lone = end <= start + 1 || std::ranges::count(points.subspan(start + 1, end - start - 1), 1) == 0;
         paragraph.lines.push_back(line);
         start = lastBreak = next;
         pen = 0;
     };
     for (std::size_t i = 0; i < characters.size();) {
         const Character& character = characters[i];
-        if (i > start && CanBreakBetween(characters[i - 1].code, character.code)) lastBreak = i;
+        if (i > start && points[i]) lastBreak = i;
         pen += character.Advance();
         if (character.code == U'\n') {
-            endLine(i, i + 1);
+            endLine(i, i + 1, false);
             i = start;
         } else if (style.wrap && pen > width && i > start && !IsBlank(character.code)) {
             paragraph.cutsWord |= lastBreak == start;
             if (lastBreak > start) i = lastBreak;
-            endLine(i, i);
+            endLine(i, i, true);
         } else {
             ++i;
         }
     }
-    endLine(characters.size(), characters.size());
+    endLine(characters.size(), characters.size(), false);
+    Sum(paragraph, style);
     return paragraph;
+}
+
+/// Sets the text on the narrowest measure that keeps its number of lines, which makes them even.
+Paragraph Even(std::span<const Character> characters, std::span<const char> points, const TextStyle& style,
+               Paragraph filled) {
+    constexpr int SEARCH_STEPS = 12;
+    const auto sameLines = [&](const Paragraph& other) {
+        return !other.cutsWord && other.lines.size() == filled.lines.size();
+    };
+    float tooNarrow = 0, wideEnough = filled.size.x;
+    for (int step = 0; step < SEARCH_STEPS; ++step) {
+        const float width = (tooNarrow + wideEnough) / 2;
+        (sameLines(BreakLines(characters, points, style, width)) ? wideEnough : tooNarrow) = width;
+    }
+    Paragraph even = BreakLines(characters, points, style, wideEnough);
+    return sameLines(even) ? even : filled;
+}
+
+/// Chooses where a text breaks: on as few lines as fit `limit`, each as near `target` wide as it can be, and with no
+/// paragraph ending in a short word alone when another choice avoids it. The last line of a paragraph may be as short
+/// as it likes unless `evenLast`. Widths are in ems of the style's size.
+Paragraph Arrange(std::span<const Character> characters, std::span<const char> points, const TextStyle& style,
+                  float limit, float target, bool evenLast) {
+    /// The best way found to set all that comes before a line that starts at some character, and that line's start.
+    struct Way {
+        int lines = std::numeric_limits<int>::max();
+        float cost = 0;
+        std::size_t from = 0, end = 0;
+        bool wrapped = false;
+
+        bool operator<(const Way& other) const { return std::tie(lines, cost) < std::tie(other.lines, other.cost); }
+    };
+    const std::size_t count = characters.size(), finished = count + 1;
+    std::vector<Way> ways(count + 2);
+    ways[0].lines = 0;
+    for (std::size_t start = 0; start <= count; ++start) {
+        if (ways[start].lines == std::numeric_limits<int>::max()) continue;
+        const bool continues = start > 0 && characters[start - 1].code != U'\n';
+        float pen = 0, width = 0;
+        bool lone = true;
+        for (std::size_t end = start; end <= count; ++end) {
+            const bool last = end == count, hard = !last && characters[end].code == U'\n';
+            const bool soft = !last && !hard && end > start && points[end];
+            if (last || hard || soft) {
+                const float slack = soft || evenLast ? target - width : 0;
+                Way way{ways[start].lines + 1, ways[start].cost + slack * slack, start, end, soft};
+                if (!soft && continues && lone && width < SHORT_LAST_LINE * target) way.cost += target * target;
+                Way& to = ways[last ? finished : hard ? end + 1 : end];
+                // Of two as good, the one that fills the lines above wins.
+                if (!(to < way)) to = way;
+            }
+            if (last || hard) break;
+            lone &= !soft;
+            pen += characters[end].Advance();
+            if (!IsBlank(characters[end].code)) width = pen;
+            if (width > limit) break;
+        }
+    }
+    Paragraph arranged;
+    for (std::size_t at = finished; at != 0;) {
+        const Way& way = ways[at];
+        if (way.lines == std::numeric_limits<int>::max()) return {};
+        Line line = Measure(characters.subspan(way.from, way.end - way.from));
+        line.wrapped = way.wrapped;
+        line.lone =
+            std::ranges::count(points.subspan(way.from, way.end - way.from).subspan(way.end > way.from), 1) == 0;
+        arranged.lines.insert(arranged.lines.begin(), line);
+        at = way.from;
+    }
+    Sum(arranged, style);
+    return arranged;
+}
+
+/// Filling each line as far as it goes can leave one word alone at the end. A short text is evened out as a whole; in
+/// a longer one, a paragraph whose last line holds a short word alone takes words down to it from the line above.
+Paragraph Balance(std::span<const Character> characters, std::span<const char> points, const TextStyle& style,
+                  float limit, Paragraph filled) {
+    constexpr std::size_t SHORT_TEXT_LINES = 3;
+    if (!style.wrap || filled.cutsWord || filled.wraps == 0) return filled;
+    if (filled.lines.size() <= SHORT_TEXT_LINES) {
+        const float target = Even(characters, points, style, filled).size.x;
+        Paragraph arranged = Arrange(characters, points, style, limit, target, true);
+        return arranged.lines.size() == filled.lines.size() ? arranged : filled;
+    }
+    if (!filled.endsAlone) return filled;
+    Paragraph balanced;
+    balanced.lines.reserve(filled.lines.size());
+    for (std::size_t i = 0; i < filled.lines.size(); ++i) {
+        const Line& line = filled.lines[i];
+        const Line* next = i + 1 < filled.lines.size() ? &filled.lines[i + 1] : nullptr;
+        if (!next || !line.wrapped || next->wrapped || !StandsAlone(line, *next)) {
+            balanced.lines.push_back(line);
+            continue;
+        }
+        const std::size_t start = line.characters.data() - characters.data();
+        const std::size_t end = next->characters.data() + next->characters.size() - characters.data();
+        const auto pair = characters.subspan(start, end - start);
+        const auto pairPoints = points.subspan(start, end - start);
+        Paragraph two = Arrange(pair, pairPoints, style, limit, filled.size.x, false);
+        if (two.lines.size() != 2) two.lines = {line, *next};
+        balanced.lines.insert(balanced.lines.end(), two.lines.begin(), two.lines.end());
+        ++i;
+    }
+    Sum(balanced, style);
+    return balanced;
 }
 
 /// The share of the spare room that goes before the text: both alignments count start, middle, end.
@@ -204,11 +395,13 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
     if (style.size <= 0) return;
     bool lacksGlyph = false;
     const std::vector<Character> characters = Parse(text, style, lacksGlyph);
+    const std::vector<char> points = FindBreakPoints(characters);
 
+    // The whole text shrinks by one size, so that all its lines keep the same.
     Paragraph paragraph;
     while (true) {
         const Vec2 room = (box + TOLERANCE) / _fontSize;
-        paragraph = BreakLines(characters, style, room.x);
+        paragraph = BreakLines(characters, points, style, room.x);
         // The leading above the first line and below the last holds no ink and may stick out.
         _fits = characters.empty() ||
                 (!paragraph.cutsWord && paragraph.size.x <= room.x && paragraph.size.y - (LINE_HEIGHT - 1) <= room.y);
@@ -216,6 +409,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
         _fontSize = std::max(_fontSize * SHRINK_STEP, style.minSize);
     }
     _fits &= !lacksGlyph;
+    paragraph = Balance(characters, points, style, (box.x + TOLERANCE) / _fontSize, std::move(paragraph));
     _size = paragraph.size * _fontSize;
 
     float bottom = -(box.y - _size.y) * Lead(style.verticalAlign);
@@ -224,7 +418,9 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
         const float em = line.scale * _fontSize;
         bottom -= em * LINE_HEIGHT * (number == 0 ? 1 : style.lineSpacing);
         Vec2 pen{(box.x - line.width * _fontSize) * Lead(style.align), bottom + em * (LINE_HEIGHT - BASELINE)};
+        LineText& written = _lines.emplace_back(LineText{{}, line.wrapped});
         for (const Character& character : line.characters) {
+            if (character.code != U'\n') written.text.push_back(character.code);
             if (character.glyph && character.glyph->HasInk()) {
                 _glyphs.push_back({character.glyph, pen, character.scale * _fontSize, number});
             }
@@ -241,7 +437,7 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const Mat4& toScreen, con
     const auto drawPass = [&](Vec2 offset, float outline, Color color) {
         const Vec2 corner = Vec2(box.min.x, box.max.y) + offset;
         for (const Placed& placed : _glyphs) {
-            const float growth = bold && placed.glyph->font == Typeface::Rounded ? BOLD_GROWTH * placed.size : 0;
+            const float growth = bold ? BOLD_GROWTH * placed.size : 0;
             list.AddGlyph(*placed.glyph, corner + placed.origin, placed.size, outline + growth, toScreen, color);
         }
     };

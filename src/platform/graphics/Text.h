@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
         int line;
     };
 
+    /// A line's characters, and whether it ends where the text was wrapped rather than at a line break or its end.
+    struct LineText {
+        std::u32string text;
+        bool wrapped;
+    };
+
     TextLayout() = default;
     TextLayout(std::string_view text, const TextStyle& style, Vec2 box);
 
@@ -68,9 +75,11 @@ public:
     /// Where a caret after the last character has its middle, from the top left of the box, y up.
     Vec2 End() const { return _end; }
     const std::vector<Placed>& Glyphs() const { return _glyphs; }
+    const std::vector<LineText>& Lines() const { return _lines; }
 
 private:
     std::vector<Placed> _glyphs;
+    std::vector<LineText> _lines;
     Vec2 _size{0};
     Vec2 _end{0};
     float _fontSize = 0;

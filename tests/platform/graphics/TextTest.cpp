@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace {
 
 /// The visible characters of each line, the lines joined by "|".
@@ -19,23 +21,74 @@ Vec2 Measure(std::string_view text, const TextStyle& style = {}) {
     return TextLayout(text, style, Vec2(TextLayout::UNBOUNDED)).Size();
 }
 
-TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
-    const struct {
-        const char* text;
-        const char* asWideAs;
-        std::u32string lines;
-    } cases[] = {
-        {"one two three", "one two th", U"onetwo|three"}, {"one two three", "one two", U"onetwo|three"},
-        {"one\n\ntwo", "one two", U"one||two"},           {"guarda-chuva", "guarda-ch", U"guarda-|chuva"},
-        {"a 5\u00A0gold", "a 5 gol", U"a|5gold"},         {"あいうえお", "あいう", U"あいう|えお"},
-        {"あいう。え", "あいう", U"あい|う。え"},         {"あいちょっ", "あいう", U"あい|ちょっ"},
-        {"あい「う」", "あいう", U"あい|「う」"},         {"あいう12個", "あいう12", U"あいう|12個"},
-    };
+/// A text laid out as wide as another, and the lines it should make.
+struct WrapCase {
+    const char* text;
+    const char* asWideAs;
+    std::u32string lines;
+};
+
+void ExpectLines(std::span<const WrapCase> cases) {
     for (const auto& [text, asWideAs, lines] : cases) {
         const TextLayout layout(text, {}, {Measure(asWideAs).x, 500});
         EXPECT_EQ(Lines(layout), lines) << text;
         EXPECT_TRUE(layout.Fits()) << text;
     }
+}
+
+TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
+    const WrapCase cases[] = {
+        {"one two three", "one two th", U"onetwo|three"},
+        {"one two three", "one two", U"onetwo|three"},
+        {"one\n\ntwo", "one two", U"one||two"},
+        {"guarda-chuva", "guarda-ch", U"guarda-|chuva"},
+        {"a 5\u00A0gold", "a 5 gol", U"a|5gold"},
+        {"あいうえお", "あいう", U"あいう|えお"},
+        {"あいう。え", "あいう", U"あい|う。え"},
+        {"あいちょっ", "あいう", U"あい|ちょっ"},
+        {"あい「う」", "あいう", U"あい|「う」"},
+        {"あいう12個", "あいう12", U"あい|う12個"},
+        // Without marks a katakana word stays whole, its prolonged sound mark too.
+        {"あジャンプ", "あジャン", U"あ|ジャンプ"},
+        {"ゲームとゲーム", "ゲームとゲ", U"ゲームと|ゲーム"},
+        // With marks Japanese breaks only at them, and still not before a closing mark.
+        {"ひかりを\u200Bあつめよう", "ひかりをあつ", U"ひかりを|あつめよう"},
+        {"あい\u200Bう\u200B。え", "あいう", U"あい|う。え"},
+        {"「あ\u200B」\u200Bい\u200Bう", "「あ」", U"「あ」|いう"},
+    };
+    ExpectLines(cases);
+}
+
+TEST(TextLayout, EvensOutAShortTextAndKeepsNoLoneLastWordInALongOne) {
+    constexpr const char* LONG_TEXT = "aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa aa";
+    const WrapCase cases[] = {
+        {"one two three four", "one two three f", U"onetwo|threefour"},
+        {"きょうは\u200Bいい\u200Bてんき\u200Bです", "きょうはいいてんきで", U"きょうはいい|てんきです"},
+        {"Open it!\nThe chest is full", "The chest is f", U"Openit!|Thechest|isfull"},
+        // Four lines and more fill each line, but the last two share their words when the last has one.
+        {LONG_TEXT, "aa aa aa aa", U"aaaaaaaa|aaaaaaaa|aaaaaaaa|aaaaaa|aaaa"},
+        {LONG_TEXT + 6, "aa aa aa aa", U"aaaaaaaa|aaaaaaaa|aaaaaaaa|aaaaaa"},
+    };
+    ExpectLines(cases);
+}
+
+TEST(TextLayout, AZeroWidthSpaceIsNeitherDrawnNorMeasured) {
+    const TextLayout marked("あい\u200Bう", {}, Vec2(TextLayout::UNBOUNDED));
+    EXPECT_TRUE(marked.Fits());
+    EXPECT_EQ(marked.Glyphs().size(), 3);
+    EXPECT_EQ(marked.Size(), Measure("あいう"));
+}
+
+TEST(TextLayout, ShrinksAParagraphAsAWhole) {
+    const TextStyle style{.size = 40, .minSize = 20};
+    const std::string text = "A happy flower gathers sunlight!\nTap it";
+    const TextLayout shrunk(text, style, {Measure("A happy flower", style).x, Measure("A\nB", style).y});
+    EXPECT_TRUE(shrunk.Fits());
+    EXPECT_LT(shrunk.FontSize(), 40);
+    for (const auto& placed : shrunk.Glyphs()) EXPECT_EQ(placed.size, shrunk.FontSize());
+    ASSERT_EQ(shrunk.Lines().size(), 3);
+    EXPECT_TRUE(shrunk.Lines()[0].wrapped);
+    EXPECT_FALSE(shrunk.Lines()[1].wrapped);
 }
 
 TEST(TextLayout, TakesEachGlyphFromTheFontThatHasIt) {
