@@ -121,24 +121,21 @@ void TimerSystem::UpdateDay() {
 
 void TimerSystem::OnPause(bool paused) {
     if (paused) {
-        SaveOnLeaving();
+        SaveOnLeaving(true);
         AnalyricsWrapper::SendPlayTime(std::exchange(_playTime, 0.f));
     } else {
         StartCounting();
     }
 }
 
+// Another window may take the focus while this one goes on running: everything is saved, and nothing stops counting.
 void TimerSystem::OnFocus(bool focused) {
-    if (focused) {
-        for (RefillingCounter* counter : RunningCounters()) counter->Attach();
-    } else {
-        SaveOnLeaving();
-    }
+    if (!focused) SaveOnLeaving(false);
 }
 
 // Not at destruction: by then the inventory and the flowers may already be gone.
 void TimerSystem::OnQuit() {
-    SaveOnLeaving();
+    SaveOnLeaving(true);
 }
 
 void TimerSystem::TrySave() {
@@ -158,15 +155,15 @@ void TimerSystem::Save() {
     SaveOthers();
 }
 
-void TimerSystem::SaveOnLeaving() {
+void TimerSystem::SaveOnLeaving(bool detach) {
     SaveStamp();
     Storage::Set(START_PLAY_TIME, ExtensionMethods::ToInt(_playTimeAtStartGame), true, true);
     if (_lastOpen) Storage::Set(LIST_LAST_OPEN, _lastOpen->ToJson(), false, false);
     stopWatch.Destroy();
-    energy.Destroy();
-    snowmenEnergy.Destroy();
-    beetleTimer.Destroy();
-    crabTimer.Destroy();
+    for (RefillingCounter* counter :
+         std::initializer_list<RefillingCounter*>{&energy, &snowmenEnergy, &beetleTimer, &crabTimer}) {
+        detach ? counter->Destroy() : counter->Save();
+    }
     SaveOthers();
 }
 

@@ -80,7 +80,8 @@ private:
     void Tick();
     void UpdateDay();
 
-    void SaveOnLeaving();
+    /// The save when the game is left; `detach` stops the counters until the next `StartCounting`.
+    void SaveOnLeaving(bool detach);
     void SaveStamp();
     void SaveOthers();
 
