@@ -156,6 +156,29 @@ TEST_F(GardenLifeTest, EnergyRefillsWhileTheWindowIsInTheBackgroundAndAfterAKill
     EXPECT_EQ(TimerSystem::instance->energy.CurrenEnergy(), 12);
 }
 
+TEST_F(GardenLifeTest, AKillGivesBackNeitherIncomeNorSpentEnergy) {
+    StartInRoom({.flowers = {{.happiness = 100}}});
+    Run(1800);
+    const int sunlight = Money();
+    EXPECT_GT(sunlight, 0);
+    Kill();
+    Restart();
+    GoToRoom();
+    EXPECT_EQ(Money(), sunlight);
+
+    Run(100);
+    const int energy = TimerSystem::instance->energy.CurrenEnergy();
+    WaitAndTap("GamesButton");
+    WaitAndTap("Easy");
+    WaitAndTap("GamePlay");
+    RunFrames();
+    ASSERT_EQ(TimerSystem::instance->energy.CurrenEnergy(), energy - 1);
+    Kill();
+    Restart();
+    GoToRoom();
+    EXPECT_EQ(TimerSystem::instance->energy.CurrenEnergy(), energy - 1);
+}
+
 TEST_F(GardenLifeTest, TheDayTalkIsAnsweredInTheMessageBox) {
     StartInRoom({.flowers = {{.happiness = 50, .due = {FlowerCareType::Say}}}});
     OwnedFlowerAt(0).Say()->ClickButton();

@@ -5,6 +5,7 @@
 #include "core/clock/CheaterPanel.h"
 #include "economy/inventory/InventoryController.h"
 #include "events/EventController.h"
+#include "flower/FlowerObject.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Time.h"
 #include "services/AnalyricsWrapper.h"
@@ -43,6 +44,10 @@ void TimerSystem::OnStart() {
     EventController::SettleEnded(EventController::HALLOWEEN);
 }
 
+std::array<RefillingCounter*, 4> TimerSystem::AllCounters() {
+    return {&energy, &snowmenEnergy, &beetleTimer, &crabTimer};
+}
+
 std::vector<RefillingCounter*> TimerSystem::RunningCounters() {
     if (!EventController::IsActive(EventController::HALLOWEEN)) return {&energy, &snowmenEnergy};
     return {&energy, &snowmenEnergy, &beetleTimer, &crabTimer};
@@ -68,7 +73,7 @@ void TimerSystem::CatchUp() {
     const int offline = now - _timeLastOpen;
     _playTimeAtStartGame += offline;
     NoteOpening();
-    deltaTime.Raise(static_cast<float>(offline));
+    RaiseTick(static_cast<float>(offline));
     Storage::Set(KEY_TIME_FROM_LAST_OPEN, now, true, true);
 }
 
@@ -104,8 +109,15 @@ void TimerSystem::Tick() {
     _currentTimeForSave += time;
     _playTimeAtStartGame += time;
     _playTime += time;
-    deltaTime.Raise(time);
+    RaiseTick(time);
     UpdateDay();
+}
+
+void TimerSystem::RaiseTick(float seconds) {
+    _ticking = true;
+    deltaTime.Raise(seconds);
+    _ticking = false;
+    if (std::exchange(_commitAfterTick, false)) CommitGameTime();
 }
 
 void TimerSystem::UpdateDay() {
@@ -145,13 +157,26 @@ void TimerSystem::TrySave() {
     Save();
 }
 
+void TimerSystem::CommitGameTime() {
+    if (_ticking) {
+        _commitAfterTick = true;
+        return;
+    }
+    const Storage::LocalOnly local;
+    SaveStamp();
+    Storage::Set(START_PLAY_TIME, ExtensionMethods::ToInt(_playTimeAtStartGame), false, true);
+    stopWatch.Save();
+    for (RefillingCounter* counter : AllCounters()) counter->Save();
+    if (InventoryController::instance) {
+        for (const Ref<FlowerObject>& flower : InventoryController::instance->GetFlowers()) flower->SaveState();
+    }
+    Storage::SaveAll();
+}
+
 void TimerSystem::Save() {
     SaveStamp();
     stopWatch.Save();
-    energy.Save();
-    snowmenEnergy.Save();
-    beetleTimer.Save();
-    crabTimer.Save();
+    for (RefillingCounter* counter : AllCounters()) counter->Save();
     SaveOthers();
 }
 
@@ -160,10 +185,7 @@ void TimerSystem::SaveOnLeaving(bool detach) {
     Storage::Set(START_PLAY_TIME, ExtensionMethods::ToInt(_playTimeAtStartGame), true, true);
     if (_lastOpen) Storage::Set(LIST_LAST_OPEN, _lastOpen->ToJson(), false, false);
     stopWatch.Destroy();
-    for (RefillingCounter* counter :
-         std::initializer_list<RefillingCounter*>{&energy, &snowmenEnergy, &beetleTimer, &crabTimer}) {
-        detach ? counter->Destroy() : counter->Save();
-    }
+    for (RefillingCounter* counter : AllCounters()) detach ? counter->Destroy() : counter->Save();
     SaveOthers();
 }
 
