@@ -76,7 +76,7 @@ private:
     void OnFocus(bool focused) override;
     void OnQuit() override;
 
-    /// Whether they run in this run or not.
+    /// Every counter, whether it runs in this run or not.
     std::array<RefillingCounter*, 4> AllCounters();
     /// The counters that refill in this run.
     std::vector<RefillingCounter*> RunningCounters();
