@@ -87,6 +87,10 @@ void BaseCooldownObject::SaveCurrentCooldown() const {
     if (delay && _flower.ShowNotify() && !_baseSettings.messageNotification.empty()) {
         NotificationTest::ShowNotification(std::llrint(*delay), Flower::RandomText(_baseSettings.messageNotification));
     }
+    StoreCooldown();
+}
+
+void BaseCooldownObject::StoreCooldown() const {
     Storage::Set(Key(), static_cast<int>(_currentCooldown), false, true);
 }
 

@@ -50,6 +50,8 @@ public:
 
     /// Stores the countdown and schedules the reminder.
     void SaveCurrentCooldown() const;
+    /// The same without scheduling the reminder again.
+    void StoreCooldown() const;
     /// Seconds until the reminder; nothing when there should be none.
     virtual std::optional<float> GetCurrentCooldownForNotification() const;
 

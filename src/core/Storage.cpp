@@ -23,6 +23,8 @@ struct CellStorage {
 };
 
 PerRun<std::unordered_map<std::string, CellStorage>> cache;
+/// The `Storage::LocalOnly` scopes that are open.
+int localScopes = 0;
 
 /// The key's cell, read from the preference store on first use; none for an absent or damaged value.
 CellStorage* FindCell(const std::string& key) {
@@ -36,7 +38,7 @@ CellStorage* FindCell(const std::string& key) {
 void Assign(const std::string& key, CellStorage cell, bool save, bool cloudSave) {
     cell.changeValue = true;
     (*cache)[key] = cell;
-    if (cloudSave) GooglePlayController::SaveToCloud(key, cell.SaveString());
+    if (cloudSave && localScopes == 0) GooglePlayController::SaveToCloud(key, cell.SaveString());
     if (save) Storage::SaveAll();
 }
 
@@ -89,4 +91,12 @@ void Storage::ClearAll() {
 
 void Storage::ReportDamaged(const std::string& key) {
     Log::Error("The value stored under {} is damaged: {}", key, Get<std::string>(key));
+}
+
+Storage::LocalOnly::LocalOnly() {
+    ++localScopes;
+}
+
+Storage::LocalOnly::~LocalOnly() {
+    --localScopes;
 }

@@ -37,6 +37,15 @@ public:
 
     /// Logs that the value under `key` could not be read in full.
     static void ReportDamaged(const std::string& key);
+
+    /// While one lives, `Set` mirrors nothing to the cloud: the next save point that mirrors sends the values.
+    class LocalOnly {
+    public:
+        LocalOnly();
+        ~LocalOnly();
+        LocalOnly(const LocalOnly&) = delete;
+        LocalOnly& operator=(const LocalOnly&) = delete;
+    };
 };
 
 template <>

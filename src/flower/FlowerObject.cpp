@@ -68,6 +68,7 @@ void FlowerObject::CheckTimer(float seconds) {
         if (TimerSystem::instance->stopWatch.IsActivateBoost()) earned *= BOOST_FACTOR;
         const double most = std::numeric_limits<int>::max();
         MoneyController::AddMoney(MoneyType::Sunlight, static_cast<int>(std::min(earned, most)));
+        TimerSystem::instance->CommitGameTime();
     }
     SetIdleAnimation();
 }

@@ -57,7 +57,10 @@ public:
 
     /// Loads the records kept under `index`, asks for the model and joins the clock. Called once.
     void InitSettings(const Flower& settings, int index);
+    /// Stores the records and schedules the reminders of the needs.
     void Save();
+    /// Stores the records alone, unflushed.
+    void SaveState() const;
     /// Sends the stored main record to the cloud.
     void MergeData() const;
 

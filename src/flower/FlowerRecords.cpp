@@ -103,6 +103,11 @@ void FlowerObject::Save() {
     Storage::SaveAll();
 }
 
+void FlowerObject::SaveState() const {
+    SaveToProps();
+    for (const auto& need : _needs) need->StoreCooldown();
+}
+
 void FlowerObject::SaveToProps() const {
     std::string main = Record::Join(SEPARATION_FIELD, _percentHappyness, _currentTick, _currentTimeForCalculate,
                                     _currentLevel, _currentTimeGrowup, _canGrow, IdOf(Worn(LooksType::Hat)),

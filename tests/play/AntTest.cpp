@@ -116,17 +116,31 @@ TEST_F(AntTest, TheSpiderStealsADropUnlessItIsTappedAndTheDropAlwaysComesBack) {
     SolveRound();
 }
 
-TEST_F(AntTest, AGameLeftDuringItsEndingReportsNothing) {
+TEST_F(AntTest, AGameLeftDuringItsEndingIsWonAndPaidOnce) {
     StartKnowingTheGame();
-    Begin(TypeMiniGame::Ant);
-    while (!Ants().CurrentPetals().empty()) {
-        ASSERT_NO_FATAL_FAILURE(SolveRound());
-        Run(3.8);
+    for (const bool byTheKey : {true, false}) {
+        Begin(TypeMiniGame::Ant, TypeComplexity::Medium);
+        const int sunlight = Money();
+        while (!Ants().CurrentPetals().empty()) {
+            ASSERT_NO_FATAL_FAILURE(SolveRound());
+            Run(3.8);
+        }
+        ASSERT_EQ(Result(), TypeEndGame::None);
+        if (byTheKey) {
+            Back();
+        } else {
+            Tap("Close");
+            WaitAndTap("MessageAccept");
+        }
+        Run(5);
+        EXPECT_EQ(Result(), TypeEndGame::Win) << byTheKey;
+        const int prize = Money() - sunlight;
+        EXPECT_GT(prize, 0) << byTheKey;
+        AnswerResult("GameExit");
+        Run(5);
+        EXPECT_TRUE(IsInMenu()) << byTheKey;
+        EXPECT_EQ(Money(), sunlight + prize) << byTheKey;
     }
-    ASSERT_EQ(Result(), TypeEndGame::None);
-    Back();
-    Run(5);
-    EXPECT_TRUE(IsInMenu());
 }
 
 TEST_F(AntTest, OneDropIsHeldAtATimeAndNeverOneThatTheSpiderHas) {

@@ -232,6 +232,20 @@ const DayChange DAY_CHANGES[] = {
 INSTANTIATE_TEST_SUITE_P(, StreakTest, testing::ValuesIn(DAY_CHANGES),
                          [](const auto& test) { return test.param.name; });
 
+class YearAwayTest : public DailyQuestTest, public testing::WithParamInterface<int> {};
+
+// The quests' day falls on the same day of another year, or on the day after it.
+TEST_P(YearAwayTest, BreaksTheStreakAndDrawsNewQuests) {
+    StartInRoom();
+    VisitShop();
+    ASSERT_EQ(Quests().CountCompleteDay(), 1);
+    ReturnAfter(GetParam() * DAY);
+    EXPECT_EQ(Quests().CountCompleteDay(), 0);
+    for (const auto& quest : Quests().ListCurrentQuest()) EXPECT_FALSE(quest->GetTask().TaskComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, YearAwayTest, testing::Values(365, 366, 730));
+
 using QuestContentTest = GardenTest;
 
 TEST_F(QuestContentTest, EveryQuestFitsItsRowInEveryLanguage) {

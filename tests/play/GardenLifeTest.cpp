@@ -136,6 +136,49 @@ TEST_F(GardenLifeTest, AKillAfterAPurchaseDoesNotLetWhatRunsOnGameTimeLiveThePla
     }
 }
 
+TEST_F(GardenLifeTest, EnergyRefillsWhileTheWindowIsInTheBackgroundAndAfterAKill) {
+    StartInRoom();
+    Energy& energy = TimerSystem::instance->energy;
+    ASSERT_TRUE(energy.GetEnergy(energy.CurrenEnergy() - 2));
+    Run(1);
+    Blur();
+    Run(100);
+    EXPECT_EQ(energy.CurrenEnergy(), 7);
+    Focus();
+    Run(60);
+    EXPECT_EQ(energy.CurrenEnergy(), 10) << "a tick counts once";
+
+    Blur();
+    Run(40);
+    Kill();
+    Restart();
+    GoToRoom();
+    EXPECT_EQ(TimerSystem::instance->energy.CurrenEnergy(), 12);
+}
+
+TEST_F(GardenLifeTest, AKillGivesBackNeitherIncomeNorSpentEnergy) {
+    StartInRoom({.flowers = {{.happiness = 100}}});
+    Run(1800);
+    const int sunlight = Money();
+    EXPECT_GT(sunlight, 0);
+    Kill();
+    Restart();
+    GoToRoom();
+    EXPECT_EQ(Money(), sunlight);
+
+    Run(100);
+    const int energy = TimerSystem::instance->energy.CurrenEnergy();
+    WaitAndTap("GamesButton");
+    WaitAndTap("Easy");
+    WaitAndTap("GamePlay");
+    RunFrames();
+    ASSERT_EQ(TimerSystem::instance->energy.CurrenEnergy(), energy - 1);
+    Kill();
+    Restart();
+    GoToRoom();
+    EXPECT_EQ(TimerSystem::instance->energy.CurrenEnergy(), energy - 1);
+}
+
 TEST_F(GardenLifeTest, TheDayTalkIsAnsweredInTheMessageBox) {
     StartInRoom({.flowers = {{.happiness = 50, .due = {FlowerCareType::Say}}}});
     OwnedFlowerAt(0).Say()->ClickButton();

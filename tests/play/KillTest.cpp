@@ -108,6 +108,9 @@ public:
     void WinAGame(const Action& atRest) {
         atRest();
         Begin(TypeMiniGame::Sapper);
+        // The energy that the game has cost is spent for good, whether the game is won or not.
+        RunFrames();
+        atRest();
         const auto closedSafeCell = [] {
             for (const Ref<SapperCellUI>& view : Find("MiniGames/Bed")->GetAllInChildren<SapperCellUI>()) {
                 if (!view->cell.activateCell && !view->cell.isBomb) return view;
@@ -206,7 +209,7 @@ const Claim CLAIMS[] = {
                             TimerSystem::instance->energy.CurrenEnergy(), KillTest::Wallet(),
                             KillTest::Counts({"MushroomGame"}));
      },
-     2},
+     3},
     {"Cauldron", &KillTest::InHalloween, &KillTest::Brew,
      [] {
          return KillTest::Wallet() + KillTest::Counts({"MushroomDay", "Sunbeam"});

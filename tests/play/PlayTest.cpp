@@ -31,7 +31,9 @@ void PlayTest::GoToRoom() {
     }
     WaitForRoom();
     SkipTutorial();
-    while (CanTap("WhatNewOk") || CanTap("SocialNews")) WaitAndTap("Close");
+    while (CanTap("WhatNewOk") || CanTap("SocialNews") || CanTap("SocialCommunity") || CanTap("SocialClub")) {
+        WaitAndTap("Close");
+    }
     // An event's pop-up waits for the calendar's next step.
     const bool festive = !EventController::instance->listActivateEvent.empty();
     if (festive && RunUntil([] { return CanTap("EventShop"); }, 1.1)) WaitAndTap("Close");

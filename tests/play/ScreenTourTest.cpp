@@ -30,6 +30,9 @@ protected:
         options.language = std::get<0>(GetParam());
         options.width = WIDTH;
         options.height = std::get<1>(GetParam());
+        // Every page is set, so that the windows that lead to them come too.
+        WriteSettings(R"({"links": {"store": "https://example.org/store", "vk": "https://example.org/vk",
+                                    "facebook": "https://example.org/community", "twitter": "https://example.org/news"}})");
     }
 
     /// Lets the screen come to rest, and inspects it. A text key that is missing is a fault, which fails any test.

@@ -106,6 +106,32 @@ TEST_F(ServicesTest, AnUnsetLockCodeLiftsNothingAndASetOneWorksOnce) {
     EXPECT_FALSE(tryWhileLocked("thaw"));
 }
 
+TEST_F(ServicesTest, APageIsOfferedOnlyWhenItsAddressIsSet) {
+    Store(TimerSystem::START_PLAY_TIME, "200000");
+    Store(TimerSystem::LIST_LAST_OPEN, R"({"listTimeLastOpen":[1,2,3,4,5,6,7]})");
+    LaunchToRoom();
+    MoneyController::AddMoney(MoneyType::Gold, 5);
+    const auto startAgain = [this] {
+        Quit();
+        Restart();
+        WaitForRoom();
+        Run(1);
+    };
+    startAgain();
+    EXPECT_FALSE(CanTap("SocialNews") || CanTap("SocialCommunity") || CanTap("RatingButton"));
+    Press(Key::F);
+    EXPECT_FALSE(IsShown("Rating/Window"));
+
+    WriteSettings(R"({"links": {"twitter": "https://example.org/news", "store": "https://example.org/store"}})");
+    startAgain();
+    EXPECT_FALSE(CanTap("SocialCommunity"));
+    WaitAndTap("SocialNews");
+    EXPECT_THAT(Hardware().openedUrls, ElementsAre("https://example.org/news"));
+    WaitAndTap("Close");
+    WaitAndTap("RatingButton");
+    EXPECT_TRUE(IsShown("Rating/Window"));
+}
+
 TEST_F(ServicesTest, FewStarsAreAskedAgainInALaterRunAndManyLeadToTheStore) {
     WriteSettings(R"({"links": {"store": "https://example.org/store"}})");
     LaunchToRoom();
@@ -125,6 +151,7 @@ TEST_F(ServicesTest, FewStarsAreAskedAgainInALaterRunAndManyLeadToTheStore) {
 }
 
 TEST_F(ServicesTest, TheRatingButtonComesWithTheNinthVisitInThreeDays) {
+    WriteSettings(R"({"links": {"store": "https://example.org/store"}})");
     Store(TimerSystem::START_PLAY_TIME, "200000");
     Store(TimerSystem::LIST_LAST_OPEN, R"({"listTimeLastOpen":[1,2,3,4,5,6,7]})");
     LaunchToRoom();
@@ -141,6 +168,7 @@ TEST_F(ServicesTest, TheRatingButtonComesWithTheNinthVisitInThreeDays) {
 }
 
 TEST_F(ServicesTest, TheNewsComeFirstAndTheInvitationAtLaterStartsUntilItIsClosed) {
+    WriteSettings(R"({"links": {"vk": "https://example.org/vk", "twitter": "https://example.org/news"}})");
     Store("KEY_PRIVACY_POLICY", "1");
     Store(LoadScreen::KEY_FOR_START_GAME, "1");
     Launch();

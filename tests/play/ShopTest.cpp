@@ -158,6 +158,19 @@ TEST_F(ShopTest, EveryKindOfPurchaseOutlivesARestart) {
     EXPECT_EQ(clock.energy.MaxEnergy(), maxEnergy + 6 + 3) << "a flower brings three more";
 }
 
+TEST_F(ShopTest, ANewPlayersSecondFlowerRaisesTheEnergyOnce) {
+    LaunchToRoom();
+    MoneyController::AddMoney(MoneyType::Sunlight, 5000);
+    const int maxEnergy = TimerSystem::instance->energy.MaxEnergy();
+    OpenTab("Flowers");
+    Buy("Rose");
+    EXPECT_EQ(TimerSystem::instance->energy.MaxEnergy(), maxEnergy + 3);
+    for (int start = 0; start < 2; ++start) {
+        ReturnAfter();
+        EXPECT_EQ(TimerSystem::instance->energy.MaxEnergy(), maxEnergy + 3) << "start " << start;
+    }
+}
+
 TEST_F(ShopTest, AnEventsWaresLeaveTheShopWhenItEndsEvenFromAnOpenPage) {
     options.now = "2027-02-21T23:59:00";
     StartInRoom({.money = {{MoneyType::Gold, 100}}});

@@ -100,6 +100,7 @@ TEST_F(StartUpTest, AClockSetBackShowsTheLockUntilItHasCaughtUp) {
 }
 
 TEST_F(StartUpTest, TheBackKeyClosesWindowsInTheOrderOppositeToTheirOpening) {
+    WriteSettings(R"({"links": {"store": "https://example.org/store"}})");
     LaunchToRoom();
     EnterGiftCode("nonsense");
     Back();

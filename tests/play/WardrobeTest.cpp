@@ -43,6 +43,12 @@ protected:
             TakeSounds(), [&](const std::string& sound) { return sound.find(part) != std::string::npos; }));
     }
 
+    static SceneObject& Cell(const std::string& id) {
+        for (const auto& control : Listing().controls) {
+            if (std::ranges::count(control.tags, "InventoryLookItem" + id) > 0) return *control.object;
+        }
+        throw std::runtime_error("No cell of " + id);
+    }
     static bool InRoom(const std::string& id) { return IsShown(id + "/Holder"); }
     static SceneObject& WornHat() { return *ShownFlower().CurrentAnimation()->GetPoint(LooksType::Hat); }
     static std::string WornId(LooksType slot) {
@@ -114,8 +120,30 @@ TEST_F(WardrobeTest, SwitchingFlowersSwitchesTheRoom) {
     EXPECT_EQ(Find("GroundItems")->ChildCount(), 1);
 
     ShowFlower(1);
-    Pick("Hat", "Crown");
-    EXPECT_FALSE(OwnedFlowerAt(0).Worn(LooksType::Hat) || OwnedFlowerAt(1).Worn(LooksType::Hat));
+    OpenTab("Hat");
+    EXPECT_FALSE(CanTap("InventoryLookItemCrown")) << "another flower wears it";
+    EXPECT_TRUE(Cell("Crown").Find("Misfit")->ActiveSelf());
+    Tap(PointOf("InventoryLookItemCrown"));
+    RunFrames();
+    EXPECT_TRUE(OwnedFlowerAt(0).Worn(LooksType::Hat));
+    EXPECT_FALSE(OwnedFlowerAt(1).Worn(LooksType::Hat));
+}
+
+TEST_F(WardrobeTest, AnOutgrownLookComesOffAndWithNoFlowerNothingIsWorn) {
+    StartInRoom({.items = {{"BowTie", 1}}});
+    Pick("Neck", "BowTie");
+    OwnedFlowerAt(0).HardChangeFlower(SizeFlower::Seed);
+    Run(0.5);
+    Pick("Neck", "BowTie");
+    EXPECT_EQ(WornId(LooksType::Neck), "");
+
+    Quit();
+    StartInRoom({.flowers = {}, .items = {{"BowTie", 1}}});
+    ASSERT_FALSE(FlowerController::Shown());
+    OpenTab("Neck");
+    EXPECT_FALSE(CanTap("InventoryLookItemBowTie"));
+    Tap(PointOf("InventoryLookItemBowTie"));
+    RunFrames();
 }
 
 TEST_F(WardrobeTest, WhatDoesNotFitIsGreyedUntilTheFlowerGrows) {

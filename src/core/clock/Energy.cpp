@@ -1,6 +1,7 @@
 #include "core/clock/Energy.h"
 
 #include "core/Storage.h"
+#include "core/clock/TimerSystem.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ Energy::Energy(std::string saveKey)
 bool Energy::GetEnergy(int amount) {
     if (!Spend(amount)) return false;
     Save();
+    if (TimerSystem::instance) TimerSystem::instance->CommitGameTime();
     return true;
 }
 

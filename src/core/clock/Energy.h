@@ -22,8 +22,8 @@ public:
     /// May take the amount above the maximum.
     void AddEnergy(int amount) { Add(amount); }
     bool CanGetEnergy(int amount) const { return Has(amount); }
-    /// Spends the amount if it is there, and stores what is left: what the energy pays for is flushed at once, and must
-    /// not reach the disk without its cost.
+    /// Spends the amount if it is there, and commits what is left with the game time that it has counted: what the
+    /// energy pays for is flushed at once, and must not reach the disk without its cost.
     bool GetEnergy(int amount);
     void AddMaxEnergy(int amount);
 

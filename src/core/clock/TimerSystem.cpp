@@ -5,6 +5,7 @@
 #include "core/clock/CheaterPanel.h"
 #include "economy/inventory/InventoryController.h"
 #include "events/EventController.h"
+#include "flower/FlowerObject.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Time.h"
 #include "services/AnalyricsWrapper.h"
@@ -43,6 +44,10 @@ void TimerSystem::OnStart() {
     EventController::SettleEnded(EventController::HALLOWEEN);
 }
 
+std::array<RefillingCounter*, 4> TimerSystem::AllCounters() {
+    return {&energy, &snowmenEnergy, &beetleTimer, &crabTimer};
+}
+
 std::vector<RefillingCounter*> TimerSystem::RunningCounters() {
     if (!EventController::IsActive(EventController::HALLOWEEN)) return {&energy, &snowmenEnergy};
     return {&energy, &snowmenEnergy, &beetleTimer, &crabTimer};
@@ -68,7 +73,7 @@ void TimerSystem::CatchUp() {
     const int offline = now - _timeLastOpen;
     _playTimeAtStartGame += offline;
     NoteOpening();
-    deltaTime.Raise(static_cast<float>(offline));
+    RaiseTick(static_cast<float>(offline));
     Storage::Set(KEY_TIME_FROM_LAST_OPEN, now, true, true);
 }
 
@@ -104,8 +109,15 @@ void TimerSystem::Tick() {
     _currentTimeForSave += time;
     _playTimeAtStartGame += time;
     _playTime += time;
-    deltaTime.Raise(time);
+    RaiseTick(time);
     UpdateDay();
+}
+
+void TimerSystem::RaiseTick(float seconds) {
+    _ticking = true;
+    deltaTime.Raise(seconds);
+    _ticking = false;
+    if (std::exchange(_commitAfterTick, false)) CommitGameTime();
 }
 
 void TimerSystem::UpdateDay() {
@@ -121,24 +133,21 @@ void TimerSystem::UpdateDay() {
 
 void TimerSystem::OnPause(bool paused) {
     if (paused) {
-        SaveOnLeaving();
+        SaveOnLeaving(true);
         AnalyricsWrapper::SendPlayTime(std::exchange(_playTime, 0.f));
     } else {
         StartCounting();
     }
 }
 
+// Another window may take the focus while this one goes on running: everything is saved, and nothing stops counting.
 void TimerSystem::OnFocus(bool focused) {
-    if (focused) {
-        for (RefillingCounter* counter : RunningCounters()) counter->Attach();
-    } else {
-        SaveOnLeaving();
-    }
+    if (!focused) SaveOnLeaving(false);
 }
 
 // Not at destruction: by then the inventory and the flowers may already be gone.
 void TimerSystem::OnQuit() {
-    SaveOnLeaving();
+    SaveOnLeaving(true);
 }
 
 void TimerSystem::TrySave() {
@@ -148,25 +157,35 @@ void TimerSystem::TrySave() {
     Save();
 }
 
+void TimerSystem::CommitGameTime() {
+    if (_ticking) {
+        _commitAfterTick = true;
+        return;
+    }
+    const Storage::LocalOnly local;
+    SaveStamp();
+    Storage::Set(START_PLAY_TIME, ExtensionMethods::ToInt(_playTimeAtStartGame), false, true);
+    stopWatch.Save();
+    for (RefillingCounter* counter : AllCounters()) counter->Save();
+    if (InventoryController::instance) {
+        for (const Ref<FlowerObject>& flower : InventoryController::instance->GetFlowers()) flower->SaveState();
+    }
+    Storage::SaveAll();
+}
+
 void TimerSystem::Save() {
     SaveStamp();
     stopWatch.Save();
-    energy.Save();
-    snowmenEnergy.Save();
-    beetleTimer.Save();
-    crabTimer.Save();
+    for (RefillingCounter* counter : AllCounters()) counter->Save();
     SaveOthers();
 }
 
-void TimerSystem::SaveOnLeaving() {
+void TimerSystem::SaveOnLeaving(bool detach) {
     SaveStamp();
     Storage::Set(START_PLAY_TIME, ExtensionMethods::ToInt(_playTimeAtStartGame), true, true);
     if (_lastOpen) Storage::Set(LIST_LAST_OPEN, _lastOpen->ToJson(), false, false);
     stopWatch.Destroy();
-    energy.Destroy();
-    snowmenEnergy.Destroy();
-    beetleTimer.Destroy();
-    crabTimer.Destroy();
+    for (RefillingCounter* counter : AllCounters()) detach ? counter->Destroy() : counter->Save();
     SaveOthers();
 }
 

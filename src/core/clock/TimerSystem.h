@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ public:
     bool IsSaving() const { return _saving; }
     /// Saves, unless this was asked within the last three minutes of play.
     void TrySave();
+    /// For what has just been paid or spent on game time: saves everything that runs on it, with the stamp, to this
+    /// device alone, so that it reaches the disk in this frame's commit and a kill cannot deliver the same time again.
+    /// Asked during a tick, it waits until every listener has had the tick.
+    void CommitGameTime();
 
 private:
     static constexpr float TIME_FOR_SAVE_PREFS = 180;
@@ -71,6 +76,8 @@ private:
     void OnFocus(bool focused) override;
     void OnQuit() override;
 
+    /// Every counter, whether it runs in this run or not.
+    std::array<RefillingCounter*, 4> AllCounters();
     /// The counters that refill in this run.
     std::vector<RefillingCounter*> RunningCounters();
     void StartCounting();
@@ -78,9 +85,12 @@ private:
     void CatchUp();
     void NoteOpening();
     void Tick();
+    /// Delivers game time to the listeners, and then the commit that one of them asked for.
+    void RaiseTick(float seconds);
     void UpdateDay();
 
-    void SaveOnLeaving();
+    /// The save when the game is left; `detach` stops the counters until the next `StartCounting`.
+    void SaveOnLeaving(bool detach);
     void SaveStamp();
     void SaveOthers();
 
@@ -95,6 +105,8 @@ private:
     int _timeLastOpen = 0;
     bool _canCalculate = false;
     bool _saving = false;
+    bool _ticking = false;
+    bool _commitAfterTick = false;
     bool _isNight = false;
     RoutineHandle _catchUp;
     std::chrono::local_days _currentDay;

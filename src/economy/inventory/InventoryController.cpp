@@ -93,8 +93,9 @@ void InventoryController::LoadRecord(const std::string& text) {
 }
 
 void InventoryController::RunMigrations() {
-    if (!Storage::HasKey(KEY_UPDATE_MAX_ENERGY) && _countFlower > 1) {
-        const int grants = std::min(_countFlower - 1, Energy::MAX_ENERGY);
+    // Marked also when there was nothing to grant: a flower bought later brings its own bonus.
+    if (!Storage::HasKey(KEY_UPDATE_MAX_ENERGY)) {
+        const int grants = std::clamp(_countFlower - 1, 0, Energy::MAX_ENERGY);
         for (int grant = 0; grant < grants; ++grant) MarketController::Grant(FLOWER_BONUS);
         Storage::Set(KEY_UPDATE_MAX_ENERGY, 1, true, true);
     }

@@ -58,6 +58,8 @@ public:
     Ref<Item> GetFreeLook(std::string_view id) const;
     /// Some flower wears this very copy.
     bool IsEquipedProduct(const Item* product) const { return WearerOf(product) != nullptr; }
+    /// The flower that wears this very copy, or null.
+    const FlowerObject* WearerOf(const Item* product) const;
     /// The small picture of the flower that wears this very copy, or empty.
     Ref<Sprite> IsEquppedFlower(const Item* product) const;
     void UnequipItem(Item* product, LooksType lookType);
@@ -88,7 +90,6 @@ private:
     void MarkFirstFlower(FlowerObject& flower);
     void AddRecord(InventoryItem record, const Item& product);
     std::vector<InventoryItem>::iterator RecordOf(std::string_view id);
-    const FlowerObject* WearerOf(const Item* product) const;
     std::vector<Ref<Item>> HeldStacks() const;
 
     std::vector<InventoryItem> _listBuyingItems;

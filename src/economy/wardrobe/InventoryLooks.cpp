@@ -37,6 +37,11 @@ bool Fits(const Ref<Item>& item, const FlowerObject& flower) {
     return !elixir || elixir->Size() != flower.SizeFlowe();
 }
 
+/// Looks and elixirs act on the shown flower.
+bool NeedsAFlower(const Ref<Item>& item) {
+    return item.As<ItemLook>() || item.As<ItemGrowUp>();
+}
+
 /// The last of the flower's needs that takes this item, or null.
 CooldownWithItem* NeedFor(const FlowerObject& flower, const std::string& id) {
     const std::array<CooldownWithItem*, 5> needs{flower.Weeds(), flower.Fertilizer(), flower.Flash(), flower.Ground(),
@@ -72,9 +77,11 @@ void InventoryLooks::Init(Item* product, const Ref<Sprite>& equipFlower) {
     _equippedFlower->SetOverrideSprite(equipFlower);
     _newItem->SetActive(product->isNewItem);
 
-    // A look that its wearer has outgrown, or that another flower wears, can still be taken off.
+    // A look is put on and taken off the shown flower, which can take off one that it has outgrown. One that another
+    // flower wears stays with that flower.
     const Ref<FlowerObject> flower = FlowerController::Shown();
-    const bool usable = _equiped || !flower || Fits(_product, *flower);
+    const FlowerObject* wearer = InventoryController::instance->WearerOf(product);
+    const bool usable = flower ? (wearer ? wearer == flower.Get() : Fits(_product, *flower)) : !NeedsAFlower(_product);
     _disableItem->SetActive(!usable);
     _button->SetInteractable(usable);
 

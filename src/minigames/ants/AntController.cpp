@@ -238,6 +238,12 @@ void AntController::EndGame() {
 }
 
 void AntController::Quit() {
+    // The last round is solved and the ant is on its way home: leaving does not take the win away, it only skips the
+    // walk. The player leaves from the result.
+    if (_currentRound >= Info().round && _walk) {
+        _walk.Stop();
+        return EndGame();
+    }
     TutorialController::instance->DeactivateTutorial(KEY_FOR_ANTTUTORIAL);
     ClearAllGame();
     IFlowerGame::Quit();

@@ -149,13 +149,31 @@ void LocalNotifications::Store() {
     if (!ReplaceFile(_file, list.ToString())) Log::Info("Cannot write {}.", _file.string());
 }
 
-void Links::Open(std::string_view name) {
+namespace {
+
+/// The address under this name, or nothing when it is unset or empty.
+const std::string* LinkAddress(std::string_view name) {
     const auto& links = UserSettings::Current().links;
     const auto found = links.find(name);
-    if (found == links.end() || found->second.empty()) return;
-    const std::string& url = found->second;
-    if (url.starts_with("http://") || url.starts_with("https://")) return Device::Current().OpenUrl(url);
+    return found == links.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+bool IsWebAddress(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+}  // namespace
+
+void Links::Open(std::string_view name) {
+    const std::string* url = LinkAddress(name);
+    if (!url) return;
+    if (IsWebAddress(*url)) return Device::Current().OpenUrl(*url);
     Log::Warning("The link \"{}\" in settings.json is not an http or https address.", name);
+}
+
+bool Links::IsSet(std::string_view name) {
+    const std::string* url = LinkAddress(name);
+    return url && IsWebAddress(*url);
 }
 
 LocalHost::LocalHost(const std::filesystem::path& dataFolder, const UserSettings& settings)

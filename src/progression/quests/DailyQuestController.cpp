@@ -38,10 +38,25 @@ bool ClockIsBehind() {
     return ExtensionMethods::GetCurrentUnixTime() < Storage::Get<int>(TimerSystem::KEY_TIME_FROM_LAST_OPEN);
 }
 
-/// The record holds no year, so New Year's Eve is known by being yesterday's number.
-int DaysSince(int dayOfTheYear) {
-    if (dayOfTheYear == LocalDateIn(-1).dayOfYear) return 1;
-    return std::abs(ExtensionMethods::CurrentDayOfTheYear() - dayOfTheYear);
+/// Local days since 1970-01-01.
+int Today() {
+    return static_cast<int>(Clock::Today().time_since_epoch().count());
+}
+
+/// Older saves kept the day of the year alone, from 1 to 366: it is read as the latest such day up to today.
+int DayOfStored(int stored) {
+    constexpr int DAYS_IN_THE_LONGEST_YEAR = 366;
+    if (stored < 1 || stored > DAYS_IN_THE_LONGEST_YEAR) return stored;
+    using namespace std::chrono;
+    const year thisYear = year_month_day(Clock::Today()).year();
+    const auto dayOf = [stored](year inYear) {
+        return static_cast<int>((local_days(inYear / January / 1) + days(stored - 1)).time_since_epoch().count());
+    };
+    return dayOf(thisYear) <= Today() ? dayOf(thisYear) : dayOf(thisYear - years(1));
+}
+
+int DaysSince(int day) {
+    return std::abs(Today() - day);
 }
 
 void SendNotification() {
@@ -64,7 +79,7 @@ void DailyQuestController::OnCreate() {
     LoadQuests();
     TimerSystem::NextDay.Add(this, [this] {
         // A clock that catches up after being set back brings these quests no new day.
-        if (_currentDayOfTheYear == ExtensionMethods::CurrentDayOfTheYear()) return;
+        if (_questDay == Today()) return;
         // Yesterday's video used up the one that was loaded.
         if (_addedQuestForAds) AdsController::instance->LoadAds(KEY_ADS_QUEST);
         NextDay();
@@ -107,12 +122,14 @@ void DailyQuestController::LoadStreak() {
 }
 
 void DailyQuestController::LoadQuests() {
-    StoredRecord(SAVE_DATE_DAILY_QUEST, SEPARATOR_DATE_INFO).Read(_currentDayOfTheYear);
+    int stored = 0;
+    StoredRecord(SAVE_DATE_DAILY_QUEST, SEPARATOR_DATE_INFO).Read(stored);
+    const bool drawn = stored >= 1;
+    _questDay = DayOfStored(stored);
     // While the clock is set back, the stored day stays the quests' day, whatever the date says.
-    const bool sameDay = _currentDayOfTheYear == ExtensionMethods::CurrentDayOfTheYear();
-    if (sameDay || (_currentDayOfTheYear >= 1 && ClockIsBehind())) {
+    if (_questDay == Today() || (drawn && ClockIsBehind())) {
         RestoreQuests();
-    } else if (_currentDayOfTheYear >= 1) {
+    } else if (drawn) {
         NextDay();
     }
     if (_listCurrenQuest.empty()) RandomDailyQuest();
@@ -145,7 +162,7 @@ void DailyQuestController::Save() {
     for (const std::unique_ptr<Quest>& quest : _listCurrenQuest) {
         entries.push_back(Record::Join(SEPARATOR_QUEST, quest->GetQuestSettings().id, quest->Save()));
     }
-    Storage::Set(SAVE_DATE_DAILY_QUEST, Record::ToText(_currentDayOfTheYear), true, true);
+    Storage::Set(SAVE_DATE_DAILY_QUEST, Record::ToText(_questDay), true, true);
     Storage::Set(SAVE_PROGRESS_DAILY_QUEST, Record::JoinList(SEPARATOR_ALL_QUEST, entries), true, true);
     Storage::Set(SAVE_CHAIN_COMPLETE_QUES,
                  Record::Join(SEPARATOR_COMPLETE_QUEST, int{_completeOneQuest}, _countCompleteDay, _weeklyRewardStatus,
@@ -178,7 +195,7 @@ void DailyQuestController::RandomDailyQuest() {
     for (const std::unique_ptr<Quest>& quest : _listCurrenQuest) quest->Deactivate();
     _listCurrenQuest.clear();
     for (const Slot& slot : _difficultQuestSettings) DrawQuest(slot);
-    _currentDayOfTheYear = ExtensionMethods::CurrentDayOfTheYear();
+    _questDay = Today();
     _addedQuestForAds = false;
     OnChangeDailyQuest.Raise();
 }
@@ -201,7 +218,7 @@ void DailyQuestController::AddQuestForAds() {
 }
 
 void DailyQuestController::NextDay() {
-    const int days = DaysSince(_currentDayOfTheYear);
+    const int days = DaysSince(_questDay);
     _currentWeekDay = std::min(_currentWeekDay + 1, COUNT_DAY_FOR_REWARD - 1);
     if (days > 1 || (days == 1 && !_completeOneQuest)) {
         ResetWeekReward();

@@ -71,8 +71,8 @@ private:
     std::vector<Reward> _listWeeklyReward;
 
     std::vector<std::unique_ptr<Quest>> _listCurrenQuest;
-    /// The day that the quests belong to; 0 before the first draw.
-    int _currentDayOfTheYear = 0;
+    /// The local date that the quests belong to, in days since 1970-01-01; 0 before the first draw.
+    int _questDay = 0;
     bool _completeOneQuest = false;
     int _currentWeekDay = 0;
     int _countCompleteDay = 0;

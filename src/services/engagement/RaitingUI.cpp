@@ -19,8 +19,15 @@ constexpr int NO_STAR = -1;
 /// The fourth star and those after it lead on to the store's page.
 constexpr int FIRST_PLEASED_STAR = 3;
 
+constexpr std::string_view STORE_LINK = "store";
+
 bool HasAnswered() {
     return Storage::Get<int>(RaitingUI::SHOW_RAITING) != 0;
+}
+
+/// The rating is asked for the sake of the store's page, to which a pleased player is sent.
+bool CanAsk() {
+    return !HasAnswered() && Links::IsSet(STORE_LINK);
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ void RaitingUI::Describe(Fields& fields) {
 
 void RaitingUI::OnCreate() {
     instance = this;
-    _canShow = !HasAnswered();
+    _canShow = CanAsk();
     for (int index = 0; _canShow && index < _countStars; ++index) {
         const Ref<StarsUI> star = _starsUI.emplace_back(Clone(_exmapleStars, _grid));
         star->countStar = index;
@@ -90,7 +97,7 @@ void RaitingUI::ClickOk() {
     AnalyricsWrapper::SendStarCount(_currentStar);
     if (_currentStar >= FIRST_PLEASED_STAR) {
         Storage::Set(SHOW_RAITING, 1, true, false);
-        Links::Open("store");
+        Links::Open(STORE_LINK);
     }
     WindowsMessageUI::instance->ShowText(LocalizationManager::Get("Feedback"));
 }
@@ -115,7 +122,7 @@ void ActivateRaitingButton::OnUpdate() {
     const bool isRegular = std::ssize(openings.listTimeLastOpen) >= _countOpenLastTime && openings.CanShowByTime();
     const bool isWellOff = MoneyController::CanBuy(MoneyType::Gold, _countGold) ||
                            MoneyController::CanBuy(MoneyType::Sunlight, _countSunlight);
-    if (HasAnswered() || !isRegular || !isWellOff) {
+    if (!CanAsk() || !isRegular || !isWellOff) {
         SetEnabled(false);
     } else if (std::ranges::none_of(InventoryController::instance->GetFlowers(), &FlowerObject::IsSpecialActive)) {
         _holder->SetActive(true);

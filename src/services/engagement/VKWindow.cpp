@@ -18,6 +18,7 @@ void OpenPage(SocialType type, std::string_view link) {
 }  // namespace
 
 REGISTER_COMPONENT(VKWindow);
+REGISTER_COMPONENT(SocialLink);
 
 void VKWindow::ShowVKGroup() {
     OpenPage(SocialType::VK, "vk");
@@ -45,7 +46,14 @@ void VKWindow::OnStart() {
     if (Storage::Get<int>(KEY_IS_SHOW) != 0 || ListWhatNew::ShowNew() || TutorialController::IsActiveTutorial()) return;
     if (Storage::Get<int>(LoadScreen::KEY_FOR_START_GAME) == 0) return;
     if (_chooseFlower && _chooseFlower->ActiveSelf()) return;
-    (LocalizationManager::CurrentLanguage() == Language::Russian ? _holder : _holderEn)->SetActive(true);
+    const Ref<SceneObject> window = LocalizationManager::CurrentLanguage() == Language::Russian ? _holder : _holderEn;
+    bool anyPage = false;
+    for (const Ref<SocialLink>& button : window->GetAllInChildren<SocialLink>()) {
+        const bool isSet = Links::IsSet(button->link);
+        button->Object().SetActive(isSet);
+        anyPage = anyPage || isSet;
+    }
+    if (anyPage) window->SetActive(true);
 }
 
 void VKWindow::CloseWindow() {

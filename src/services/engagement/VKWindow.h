@@ -1,8 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Component.h"
 
-/// Invites a player who has a flower to the game's social pages, at each start until they close it once.
+/// A button of the social window, shown only while settings.json holds an address under `link`.
+class SocialLink : public Component {
+public:
+    std::string link;
+
+    void Describe(Fields& fields) override { fields.Required("link", link); }
+};
+
+/// Invites a player who has a flower to the game's social pages, at each start until they close it once. Without the
+/// address of any of its pages it does not come.
 class VKWindow : public Component {
 public:
     static constexpr const char* KEY_IS_SHOW = "asdaGAUIGfwhfwahausgfsiW*Y$@UBHBD22222";
