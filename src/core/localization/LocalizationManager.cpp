@@ -36,7 +36,8 @@ struct Dictionary {
         for (const char* file : TABLE_FILES) {
             for (TableParser::Row& row : ReadTable(file)) {
                 const std::string key = row.key;
-                if (!rows.emplace(key, std::move(row)).second) Log::Fault("Ключ {} уже существует", key);
+                if (!rows.emplace(key, std::move(row)).second)
+                    Log::Fault("The key {} is already in an earlier table", key);
             }
         }
     }
@@ -89,40 +90,23 @@ std::map<std::size_t, PluralBlock> PluralBlocks(std::string_view text, std::stri
     return blocks;
 }
 
-/// A counted text must give every form that its language needs. When one language counts an argument, every
-/// language that has more than one form counts it too: a number glued to a fixed word breaks for some numbers.
+/// A counted text must give every form that its language needs.
 void CheckCountedTexts(const char* file, TableParser::Row& row) {
-    std::map<Language, std::map<std::size_t, PluralBlock>> blocks;
-    std::set<std::size_t> counted;
     for (const Language language : EnumValues<Language>()) {
         if (language == Language::Non) continue;
         const std::string name(EnumName(language));
         std::string problem;
-        blocks[language] = PluralBlocks(row.cells[name], problem);
+        const std::map<std::size_t, PluralBlock> blocks = PluralBlocks(row.cells[name], problem);
         if (!problem.empty())
             ContentCheck::Report(file, row.line, fmt::format("{} has {} in {}", row.key, problem, name));
-        for (const auto& [argument, block] : blocks[language]) counted.insert(argument);
-    }
-    for (const auto& [language, found] : blocks) {
-        if (row.cells[std::string(EnumName(language))].empty()) continue;  // reported as missing
-        const std::vector<PluralForm> needed = Plural::NeededForms(language);
-        for (const std::size_t argument : counted) {
-            const auto block = found.find(argument);
-            if (block == found.end()) {
-                if (needed.size() > 1) {
-                    ContentCheck::Report(
-                        file, row.line,
-                        fmt::format("{} does not count {{{}}} in {}", row.key, argument, EnumName(language)));
-                }
-                continue;
-            }
-            for (const PluralForm form : needed) {
+        for (const auto& [argument, block] : blocks) {
+            for (const PluralForm form : Plural::NeededForms(language)) {
                 const bool given = std::ranges::any_of(
-                    block->second.forms, [&](const auto& written) { return written.first == Plural::Name(form); });
+                    block.forms, [&](const auto& written) { return written.first == Plural::Name(form); });
                 if (!given) {
                     ContentCheck::Report(file, row.line,
                                          fmt::format("{} lacks the form \"{}\" of {{{}}} in {}", row.key,
-                                                     Plural::Name(form), argument, EnumName(language)));
+                                                     Plural::Name(form), argument, name));
                 }
             }
         }

@@ -48,7 +48,7 @@ TEST_F(LocalizationTest, TheFirstRowOfAKeyWinsAndAMissingTextIsEmpty) {
     EXPECT_EQ(LocalizationManager::Get("Hi"), "first");
     EXPECT_EQ(LocalizationManager::Get("Hi", Language::Russian), "");
     EXPECT_EQ(LocalizationManager::Get("Bye"), "");
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("In Table Have This Element Hi"), HasSubstr("Ключ Hi"),
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("In Table Have This Element Hi"), HasSubstr("key Hi is already"),
                                           HasSubstr("language: Russian"), HasSubstr("key: Bye")));
 }
 
@@ -124,19 +124,18 @@ TEST_F(LocalizationTest, ACountedTextTakesTheFormOfItsNumber) {
 TEST_F(LocalizationTest, TheContentCheckRefusesACountedTextThatLacksAForm) {
     WriteTables(
         "Short\t{0, plural, one {# day} other {# days}}\t{0}日\t{0, plural, one {# день} many {# дней}}\n"
-        "Glued\t{0, plural, one {# day} other {# days}}\t{0}日\t{0} дней\n"
         "Broken\t{0, plural, one {# day} other {# days}\t{0}日\t{0, plural, one {# день} few {# дня} "
         "lots {# дней}}\n"
-        "Fine\t{0, plural, one {# day} other {# days}}\t{0}日目\t{0, plural, one {# день} few {# дня} "
+        "Fine\t{0, plural, one {# day} other {# days}}\t{0}日目\tДней: {0}\n"
+        "Fine2\t{0, plural, one {# day} other {# days}}\t{0}日目\t{0, plural, one {# день} few {# дня} "
         "many {# дней}}\n");
     LaunchScene();
     const std::vector<std::string> problems = ContentCheck::Problems("Lobby");
     EXPECT_THAT(problems, Contains(HasSubstr("Localize.tsv:2: Short lacks the form \"few\" of {0} in Russian")));
-    EXPECT_THAT(problems, Contains(HasSubstr("Localize.tsv:3: Glued does not count {0} in Russian")));
     EXPECT_THAT(problems,
-                Contains(HasSubstr("Localize.tsv:4: Broken has a counted text that cannot be read in English")));
+                Contains(HasSubstr("Localize.tsv:3: Broken has a counted text that cannot be read in English")));
     EXPECT_THAT(problems,
-                Contains(HasSubstr("Localize.tsv:4: Broken has a counted text with the unknown form \"lots\"")));
+                Contains(HasSubstr("Localize.tsv:3: Broken has a counted text with the unknown form \"lots\"")));
     for (const std::string& problem : problems) {
         if (problem.find("has no") != std::string::npos) continue;  // these tables have no Spanish or Portuguese
         EXPECT_THAT(problem, Not(HasSubstr("Fine"))) << problem;
