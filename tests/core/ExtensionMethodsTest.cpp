@@ -19,7 +19,7 @@ TEST_F(ExtensionMethodsTest, DurationsShowTheirLargestUnits) {
         EXPECT_EQ(ExtensionMethods::SecondsToOneTime(seconds), one);
     }
     // Each language writes its units and joins them in its own way.
-    for (const auto& [language, text] : {std::pair{Language::Russian, "1сут 1ч"}, {Language::Japanese, "1日1時間"}}) {
+    for (const auto& [language, text] : {std::pair{Language::Russian, "1 день 1ч"}, {Language::Japanese, "1日1時間"}}) {
         LocalizationManager::SetCurrentLanguage(language);
         EXPECT_EQ(ExtensionMethods::SecondsToTime(90061), text);
     }
