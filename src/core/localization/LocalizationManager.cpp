@@ -179,7 +179,14 @@ std::string LocalizationManager::FillIn(std::string_view text, const std::vector
             const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), count);
             const bool whole = error == std::errc() && end == argument.data() + argument.size();
             const std::string_view form = whole ? block->FormFor(language, count) : block->FormForText();
-            filled += FillIn(ExtensionMethods::Replace(form, "#", argument), arguments, language);
+            // `#` is the number; the pieces around it are filled in on their own, so an argument is never read.
+            for (std::size_t start = 0;;) {
+                const std::size_t mark = form.find('#', start);
+                filled += FillIn(form.substr(start, mark - start), arguments, language);
+                if (mark == std::string_view::npos) break;
+                filled += argument;
+                start = mark + 1;
+            }
             text.remove_prefix(block->length);
         } else {
             filled += text.front();

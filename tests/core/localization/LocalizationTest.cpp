@@ -119,6 +119,7 @@ TEST_F(LocalizationTest, ACountedTextTakesTheFormOfItsNumber) {
                                       {"x", "Snail: x раз"}}) {
         EXPECT_EQ(times(Language::Russian, count), text);
     }
+    EXPECT_EQ(times(Language::English, "{1}#"), "Snail: {1}# times in Snail");
 }
 
 TEST_F(LocalizationTest, TheContentCheckRefusesACountedTextThatLacksAForm) {
