@@ -12,7 +12,7 @@
 namespace {
 
 std::string DurationText(float duration, std::size_t units) {
-    static const std::array<std::string, 4> LABELS{"Day_Label", "Hour_Label", "Minut_Label", "Second_Label"};
+    static const std::array<std::string, 4> UNITS{"Time_Days", "Time_Hours", "Time_Minutes", "Time_Seconds"};
     const int seconds = ExtensionMethods::ToInt(duration);
     const std::array amounts{seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
 
@@ -20,7 +20,8 @@ std::string DurationText(float duration, std::size_t units) {
     while (first + 1 < amounts.size() && amounts[first] == 0) ++first;
     std::string text;
     for (std::size_t unit = first; unit < std::min(first + units, amounts.size()); ++unit) {
-        text += std::to_string(amounts[unit]) + LocalizationManager::Get(LABELS[unit]);
+        const std::string amount = LocalizationManager::Format(UNITS[unit], amounts[unit]);
+        text = text.empty() ? amount : LocalizationManager::Format("Time_Pair", text, amount);
     }
     return text;
 }

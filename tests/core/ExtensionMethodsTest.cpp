@@ -1,4 +1,5 @@
 #include "core/ExtensionMethods.h"
+#include "core/localization/LocalizationManager.h"
 
 #include "tests/support/GameTest.h"
 
@@ -10,18 +11,17 @@ using testing::ElementsAre;
 TEST_F(ExtensionMethodsTest, DurationsShowTheirLargestUnits) {
     LaunchScene();
     const std::tuple<float, std::string, std::string> cases[] = {
-        {0, "0s", "0s"},
-        {59.9f, "59s", "59s"},
-        {60, "1m 0s", "1m "},
-        {3725, "1h 2m ", "1h "},
-        {86400, "1d 0h ", "1d "},
-        {90061, "1d 1h ", "1d "},
-        {-100, "-1m -40s", "-1m "},
-        {1e30f, "24855d 3h ", "24855d "},
+        {0, "0s", "0s"},        {59.9f, "59s", "59s"},  {60, "1m 0s", "1m"},       {3725, "1h 2m", "1h"},
+        {86400, "1d 0h", "1d"}, {90061, "1d 1h", "1d"}, {-100, "-1m -40s", "-1m"}, {1e30f, "24855d 3h", "24855d"},
     };
     for (const auto& [seconds, two, one] : cases) {
         EXPECT_EQ(ExtensionMethods::SecondsToTime(seconds), two);
         EXPECT_EQ(ExtensionMethods::SecondsToOneTime(seconds), one);
+    }
+    // Each language writes its units and joins them in its own way.
+    for (const auto& [language, text] : {std::pair{Language::Russian, "1 день 1ч"}, {Language::Japanese, "1日1時間"}}) {
+        LocalizationManager::SetCurrentLanguage(language);
+        EXPECT_EQ(ExtensionMethods::SecondsToTime(90061), text);
     }
 }
 

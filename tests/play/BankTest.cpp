@@ -40,7 +40,8 @@ TEST_F(BankTest, APackGrantsItsMoneyItsExtrasAndItsRewards) {
     const Energy& energy = TimerSystem::instance->energy;
     const int maxEnergy = energy.MaxEnergy();
     WaitAndTap("BankButton");
-    EXPECT_TRUE(Sees(LocalizationManager::Get("Bank_Free")));
+    EXPECT_TRUE(Sees(LocalizationManager::Get("Bank_FreeNote")));
+    EXPECT_TRUE(Sees("$1.50") && Sees("$0.00"));
     EXPECT_FALSE(CanTap("pair"));
     EXPECT_TRUE(IsShown("full/Energy6"));
 
@@ -67,11 +68,11 @@ TEST_F(BankTest, TheSalePackIsGrantedOnceEvenIfTheGameIsKilled) {
     MarketController::Grant("BankCoupon");
     WaitAndTap("BankButton");
     Run(1);
-    EXPECT_TRUE(Sees("0.5$"));
+    EXPECT_TRUE(Sees("$0.50"));
     EXPECT_TRUE(Sees("59m"));
     Tap("plain");
     EXPECT_EQ(Gold(), 300);
-    EXPECT_TRUE(Sees("1.5$"));
+    EXPECT_TRUE(Sees("$1.50"));
 
     Kill();
     LaunchToRoom();
@@ -84,9 +85,9 @@ TEST_F(BankTest, ASaleThatRunsOutLeavesTheOpenBank) {
     StartInRoom();
     TimerSystem::instance->stopWatch.SetSaleInApp(3);
     WaitAndTap("BankButton");
-    EXPECT_TRUE(Sees("0.5$"));
+    EXPECT_TRUE(Sees("$0.50"));
     Run(5);
-    EXPECT_FALSE(Sees("0.5$"));
+    EXPECT_FALSE(Sees("$0.50"));
 }
 
 TEST_F(BankTest, TheStarterPackIsTheCheapestWithNewFlowersAndIsGrantedOnce) {

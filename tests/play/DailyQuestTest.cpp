@@ -21,7 +21,7 @@ protected:
         options.now = "2027-05-14T12:00:00";
         WriteContent("Quests/DailyQuest.xml", R"(
             <ListQuestSettings>
-              <questSettings id="shop" difficultQuest="Medium" keyText="Quest_Shop" listSprite="Icons/Shop">
+              <questSettings id="shop" difficultQuest="Medium" keyText="Quest_ShopShelves" listSprite="Icons/Shop">
                 <taskSettings type="Shop" maxProgress="1"/><rewardInfos id="Soil" count="2"/>
               </questSettings>
               <questSettings id="win" difficultQuest="Hard" keyText="Quest_WinLevel">
@@ -80,6 +80,7 @@ TEST_F(DailyQuestTest, SevenDaysOpenTheChestAndAKillNeitherCountsNorPaysTwice) {
 TEST_F(DailyQuestTest, ARowPaysOnceAndOnlyWhenItsQuestIsDone) {
     StartInRoom();
     WaitAndTap("DayButton");
+    EXPECT_TRUE(Sees("Look at 1 shelf in the shop"));  // the count comes from the quest, in its form
     WaitAndTap("QuestReward");
     EXPECT_EQ(CountOf("Soil"), 0);
     EXPECT_FALSE(IsShown("QuestsTab/Alert"));

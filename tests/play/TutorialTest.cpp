@@ -129,21 +129,28 @@ TEST_F(TutorialTest, OnlyTheControlInTheHoleCanBeUsedAndTheBackKeyCannotCloseIts
 }
 
 TEST_F(TutorialTest, TheSlideshowPagesBothWaysAndShowsUntilItWasClosed) {
-    const auto slide = [] { return Get<Image>("Slides/Slide")->ShownSprite()->Path(); };
+    const auto page = [this] {
+        for (const char* name : {"Grow", "Care", "Play"}) {
+            if (Find(fmt::format("Slides/{}", name))->ActiveInHierarchy()) return std::string(name);
+        }
+        return std::string();
+    };
     options.language = "es";
     Launch();
     Run(1);
-    EXPECT_EQ(slide(), "Tutorial/Slides/English/1Grow");
+    EXPECT_EQ(page(), "Grow");
+    EXPECT_TRUE(Sees("Cultiva una amiga") && Sees("Seguir"));
     EXPECT_FALSE(CanTap("SlideBack") || CanTap("PrivacyAccept"));
     Tap("SlideNext");
     Tap("SlideNext");
-    EXPECT_TRUE(Sees("Close"));
+    EXPECT_TRUE(Sees("Cerrar") && Sees("¡A jugar juntos!"));
+    EXPECT_FALSE(Sees("Cuídala cada día"));
     Tap("SlideBack");
-    EXPECT_EQ(slide(), "Tutorial/Slides/English/2Care");
-    EXPECT_TRUE(Sees("Next"));
+    EXPECT_EQ(page(), "Care");
+    EXPECT_TRUE(Sees("Seguir"));
 
     Restart();
-    EXPECT_EQ(slide(), "Tutorial/Slides/English/1Grow");
+    EXPECT_EQ(page(), "Grow");
     PassSlideshow();
     Kill();
     Restart();

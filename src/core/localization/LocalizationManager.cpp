@@ -1,11 +1,15 @@
 #include "core/localization/LocalizationManager.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <map>
 #include <set>
 #include <unordered_map>
 
 #include "core/ExtensionMethods.h"
 #include "core/Storage.h"
+#include "core/localization/Plural.h"
 #include "core/localization/TableParser.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/EnumNames.h"
@@ -32,7 +36,8 @@ struct Dictionary {
         for (const char* file : TABLE_FILES) {
             for (TableParser::Row& row : ReadTable(file)) {
                 const std::string key = row.key;
-                if (!rows.emplace(key, std::move(row)).second) Log::Fault("Ключ {} уже существует", key);
+                if (!rows.emplace(key, std::move(row)).second)
+                    Log::Fault("The key {} is already in an earlier table", key);
             }
         }
     }
@@ -62,8 +67,50 @@ std::set<std::size_t> Placeholders(std::string_view text) {
     std::set<std::size_t> numbers;
     for (; !text.empty(); text.remove_prefix(1)) {
         if (const auto number = LeadingPlaceholder(text)) numbers.insert(*number);
+        if (Plural::LooksLikeBlock(text)) numbers.insert(static_cast<std::size_t>(text[1] - '0'));
     }
     return numbers;
+}
+
+/// The counted texts of a cell by their argument, or a problem with one of them.
+std::map<std::size_t, PluralBlock> PluralBlocks(std::string_view text, std::string& problem) {
+    std::map<std::size_t, PluralBlock> blocks;
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (!Plural::LooksLikeBlock(text)) continue;
+        const std::optional<PluralBlock> block = Plural::LeadingBlock(text);
+        if (!block) {
+            problem = "a counted text that cannot be read";
+            return blocks;
+        }
+        for (const auto& [name, form] : block->forms) {
+            if (!Plural::FromName(name)) problem = fmt::format("a counted text with the unknown form \"{}\"", name);
+        }
+        blocks.emplace(block->argument, *block);
+    }
+    return blocks;
+}
+
+/// A counted text must give every form that its language needs.
+void CheckCountedTexts(const char* file, TableParser::Row& row) {
+    for (const Language language : EnumValues<Language>()) {
+        if (language == Language::Non) continue;
+        const std::string name(EnumName(language));
+        std::string problem;
+        const std::map<std::size_t, PluralBlock> blocks = PluralBlocks(row.cells[name], problem);
+        if (!problem.empty())
+            ContentCheck::Report(file, row.line, fmt::format("{} has {} in {}", row.key, problem, name));
+        for (const auto& [argument, block] : blocks) {
+            for (const PluralForm form : Plural::NeededForms(language)) {
+                const bool given = std::ranges::any_of(
+                    block.forms, [&](const auto& written) { return written.first == Plural::Name(form); });
+                if (!given) {
+                    ContentCheck::Report(file, row.line,
+                                         fmt::format("{} lacks the form \"{}\" of {{{}}} in {}", row.key,
+                                                     Plural::Name(form), argument, name));
+                }
+            }
+        }
+    }
 }
 
 void CheckRow(const char* file, TableParser::Row& row) {
@@ -77,6 +124,7 @@ void CheckRow(const char* file, TableParser::Row& row) {
             ContentCheck::Report(file, row.line, fmt::format("{} has other placeholders in {}", row.key, name));
         }
     }
+    CheckCountedTexts(file, row);
 }
 
 void CheckTextTables() {
@@ -116,13 +164,30 @@ std::string LocalizationManager::Get(const std::string& key, Language language) 
     return text->second;
 }
 
-std::string LocalizationManager::FillIn(std::string_view text, const std::vector<std::string>& arguments) {
+std::string LocalizationManager::FillIn(std::string_view text, const std::vector<std::string>& arguments,
+                                        Language language) {
     std::string filled;
     while (!text.empty()) {
         const std::optional<std::size_t> number = LeadingPlaceholder(text);
+        const std::optional<PluralBlock> block = Plural::LeadingBlock(text);
         if (number && *number < arguments.size()) {
             filled += arguments[*number];
             text.remove_prefix(3);
+        } else if (block && block->argument < arguments.size()) {
+            const std::string& argument = arguments[block->argument];
+            long long count = 0;
+            const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), count);
+            const bool whole = error == std::errc() && end == argument.data() + argument.size();
+            const std::string_view form = whole ? block->FormFor(language, count) : block->FormForText();
+            // `#` is the number; the pieces around it are filled in on their own, so an argument is never read.
+            for (std::size_t start = 0;;) {
+                const std::size_t mark = form.find('#', start);
+                filled += FillIn(form.substr(start, mark - start), arguments, language);
+                if (mark == std::string_view::npos) break;
+                filled += argument;
+                start = mark + 1;
+            }
+            text.remove_prefix(block->length);
         } else {
             filled += text.front();
             text.remove_prefix(1);

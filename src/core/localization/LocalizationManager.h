@@ -18,12 +18,13 @@ public:
     static std::string Get(const std::string& key);
     static std::string Get(const std::string& key, Language language);
 
-    /// The text with {0}, {1} and so on replaced by the arguments.
+    /// The text with {0}, {1} and so on replaced by the arguments. A counted text,
+    /// `{0, plural, one {# day} other {# days}}`, takes the form that the language gives the number.
     template <class... T>
     static std::string Format(const std::string& key, const T&... arguments) {
-        return FillIn(Get(key), {Record::ToText(arguments)...});
+        return FillIn(Get(key), {Record::ToText(arguments)...}, CurrentLanguage());
     }
-    static std::string FillIn(std::string_view text, const std::vector<std::string>& arguments);
+    static std::string FillIn(std::string_view text, const std::vector<std::string>& arguments, Language language);
     /// Turns each "/n" into a line break, for a text that goes straight into a label.
     static std::string WithLineBreaks(std::string_view text);
 

@@ -59,7 +59,8 @@ void BankProductUI::UpdateInapp() {
 
     // The texts are written at every opening, as the language may have changed since the last one.
     _mainText->SetText(LocalizationManager::Get(fmt::format("BankName_{}", EnumName(_bankProduct->bankProductType))));
-    _price->SetText(Record::ToText(Offer().price) + "$");
+    const int cents = ExtensionMethods::ToInt(std::round(Offer().price * 100));
+    _price->SetText(LocalizationManager::Format("Price", cents / 100, fmt::format("{:02}", cents % 100)));
     _amount->SetText(
         LocalizationManager::Format("Count_gold", fmt::format("<size=30>{}</size>", Offer().currencyAmount)));
     ShowEnergyBadge();

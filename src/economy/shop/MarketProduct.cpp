@@ -130,11 +130,13 @@ void MarketProduct::Accept() {
 
 void BuyItem::Describe(Fields& fields) {
     fields.Required("texture", _texture);
+    fields.Required("question", _question);
     fields.Required("price", _price);
     fields.Required("currency", _currency);
 }
 
 void BuyItem::ShowProduct(const Item& product) {
     _texture->SetOverrideSprite(product.ProductSprite());
+    _question->SetText(LocalizationManager::Format("Shop_ConfirmItem", product.ShopName()));
     ShowPrice(product, *_price, *_currency);
 }

@@ -68,6 +68,8 @@ public:
 
 private:
     Ref<Image> _texture;
+    /// Asks whether to buy the product, by its name.
+    Ref<Label> _question;
     Ref<Label> _price;
     Ref<Image> _currency;
 };

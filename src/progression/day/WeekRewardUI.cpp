@@ -25,7 +25,7 @@ void DailyStatusUI::Describe(Fields& fields) {
 }
 
 void DailyStatusUI::SetDay(int day) {
-    for (const Ref<Label>& label : _listDay) label->SetText(fmt::format("{} {}", day, LocalizationManager::Get("Day")));
+    for (const Ref<Label>& label : _listDay) label->SetText(LocalizationManager::Format("Day_Number", day));
 }
 
 void DailyStatusUI::LastDay(bool value) {

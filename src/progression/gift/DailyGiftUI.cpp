@@ -29,7 +29,7 @@ void DailyReward::Describe(Fields& fields) {
 }
 
 void DailyReward::InitReward(const std::vector<Reward>& rewardInfos, int day, StatusReward status) {
-    _count->SetText(fmt::format("{}\n{}", day, LocalizationManager::Get("Day")));
+    _count->SetText(LocalizationManager::WithLineBreaks(LocalizationManager::Format("Day_Card", day)));
     _getReward->SetActive(status == StatusReward::Taken);
     _holderGetReward->SetActive(status == StatusReward::Taken);
     _holderNotGetReward->SetActive(status != StatusReward::Taken);

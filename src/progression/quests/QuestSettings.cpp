@@ -56,10 +56,8 @@ void QuestSettings::GenerateTextQuest() {
     const std::string& key = keyText.at(0);
     if (taskSettings.type == TaskType::WinMiniGame) {
         localizationText = GenerateTextMiniGame(taskSettings, key);
-    } else if (taskSettings.type == TaskType::ActionWithFlower && taskSettings.maxProgress > 1) {
-        localizationText = LocalizationManager::Format(key, taskSettings.maxProgress);
     } else {
-        localizationText = LocalizationManager::Get(key);
+        localizationText = LocalizationManager::Format(key, taskSettings.maxProgress);
     }
 }
 

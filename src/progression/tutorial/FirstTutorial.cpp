@@ -1,23 +1,20 @@
 #include "core/Storage.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/startup/FirstLoading.h"
-#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
 namespace {
 
 constexpr const char* KEY_IS_TUTORIAL_SUCCESSFULL = "KEY_IS_TUTORIAL_SUCCESSFULL";
 
-/// The slideshow of the boot scene. It shows at every launch until the player has paged past its last picture.
+/// The slideshow of the boot scene. It shows at every launch until the player has paged past its last page.
 class FirstTutorial : public Component {
     void Describe(Fields& fields) override {
-        fields.Required("tutorialEnPath", tutorialEnPath);
-        fields.Required("tutorialRuPath", tutorialRuPath);
-        fields.Required("tutorialJaPath", tutorialJaPath);
         fields.Required("holder", _holder);
+        fields.Required("pages", _pages);
+        fields.Check(!_pages.empty(), "a slideshow has pages");
         fields.Required("last", _last);
-        fields.Required("nextOrScipText", _nextOrScipText);
-        fields.Required("image", _image);
+        fields.Required("next", _next);
         fields.Action("NextStep", &FirstTutorial::NextStep);
         fields.Action("LastStep", &FirstTutorial::LastStep);
     }
@@ -27,31 +24,22 @@ class FirstTutorial : public Component {
             FirstLoading::EndTutorial();
             return;
         }
-        _sprites = Resources::LoadAll<Sprite>(Folder());
         ActiveTutorial(0);
         _holder->SetActive(true);
     }
 
-    const std::string& Folder() const {
-        switch (LocalizationManager::CurrentLanguage()) {
-            case Language::Russian: return tutorialRuPath;
-            case Language::Japanese: return tutorialJaPath;
-            default: return tutorialEnPath;
-        }
-    }
-
-    bool IsOnLastPicture() const { return currentStep + 1 >= std::ssize(_sprites); }
+    bool IsOnLastPage() const { return currentStep + 1 >= std::ssize(_pages); }
 
     void ActiveTutorial(int page) {
-        if (page < 0 || page >= std::ssize(_sprites)) return;
+        if (page < 0 || page >= std::ssize(_pages)) return;
         currentStep = page;
+        for (int shown = 0; shown < std::ssize(_pages); ++shown) _pages[shown]->SetActive(shown == page);
         _last->SetActive(page > 0);
-        _nextOrScipText->SetText(IsOnLastPicture() ? "Close" : "Next");
-        _image->SetOverrideSprite(_sprites[page]);
+        _next->SetText(LocalizationManager::Get(IsOnLastPage() ? "Tutorial_Close" : "Tutorial_Next"));
     }
 
     void NextStep() {
-        if (IsOnLastPicture()) {
+        if (IsOnLastPage()) {
             EndTutorial();
         } else {
             ActiveTutorial(currentStep + 1);
@@ -66,15 +54,11 @@ class FirstTutorial : public Component {
         Storage::Set(KEY_IS_TUTORIAL_SUCCESSFULL, 1, true, false);
     }
 
-    std::string tutorialEnPath;
-    std::string tutorialRuPath;
-    std::string tutorialJaPath;
     Ref<SceneObject> _holder;
+    std::vector<Ref<SceneObject>> _pages;
     Ref<SceneObject> _last;
-    Ref<Label> _nextOrScipText;
-    Ref<Image> _image;
+    Ref<Label> _next;
     int currentStep = 0;
-    std::vector<Ref<Sprite>> _sprites;
 };
 
 }  // namespace

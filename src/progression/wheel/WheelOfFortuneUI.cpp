@@ -36,6 +36,7 @@ void WheelOfFortuneUI::Describe(Fields& fields) {
     fields.Required("timerLobby", _timerLobby);
     fields.Required("fillBar", _fillBar);
     fields.Required("whileResting", _whileResting);
+    fields.Optional("whileAwake", _whileAwake);
     fields.Optional("newYear", _newYear);
     fields.Optional("pegAngle", _pegAngle);
     fields.Check(_pegAngle > 0, "pegAngle must be positive");
@@ -64,6 +65,7 @@ void WheelOfFortuneUI::OnUpdate() {
     _button->SetInteractable(ready);
     _buttonLobby->SetInteractable(ready);
     for (const Ref<SceneObject>& object : _whileResting) object->SetActive(resting);
+    for (const Ref<SceneObject>& object : _whileAwake) object->SetActive(!resting);
 
     if (resting) {
         const std::string timeLeft = ExtensionMethods::SecondsToTime(stopWatch.GetWheelTime());

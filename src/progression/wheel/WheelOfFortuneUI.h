@@ -57,6 +57,7 @@ private:
     Ref<Image> _fillBar;
     /// Shown during the cooldown: the two timers and the bar, or what holds them.
     std::vector<Ref<SceneObject>> _whileResting;
+    std::vector<Ref<SceneObject>> _whileAwake;
     Ref<SceneObject> _newYear;
     /// Degrees between the pegs that flick the pointer; the disc rests halfway between two.
     float _pegAngle = 45;

@@ -2,7 +2,9 @@
 #include <regex>
 
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/Plural.h"
 #include "platform/content/ContentCheck.h"
+#include "platform/content/EnumNames.h"
 #include "platform/widgets/Label.h"
 #include "tests/support/GameTest.h"
 
@@ -11,6 +13,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* LANGUAGE_KEY = "LocalizationManager_CurrentLanguage";
 
@@ -45,7 +48,7 @@ TEST_F(LocalizationTest, TheFirstRowOfAKeyWinsAndAMissingTextIsEmpty) {
     EXPECT_EQ(LocalizationManager::Get("Hi"), "first");
     EXPECT_EQ(LocalizationManager::Get("Hi", Language::Russian), "");
     EXPECT_EQ(LocalizationManager::Get("Bye"), "");
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("In Table Have This Element Hi"), HasSubstr("Ключ Hi"),
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("In Table Have This Element Hi"), HasSubstr("key Hi is already"),
                                           HasSubstr("language: Russian"), HasSubstr("key: Bye")));
 }
 
@@ -79,6 +82,65 @@ TEST_F(LocalizationTest, TheContentCheckFindsGapsInTheTables) {
     for (const char* problem : {"Localize.tsv:2: Count has no Russian text", "other placeholders in Japanese",
                                 "SleepyFlower.tsv:2: Count is in an earlier table"}) {
         EXPECT_THAT(problems, Contains(HasSubstr(problem)));
+    }
+    TakeFaults();
+}
+
+TEST(PluralTest, EachLanguageTakesItsFormForEveryNumber) {
+    // One letter per number: one, few, many, other.
+    const std::vector<long long> numbers{0, 1, 2, 5, 11, 12, 21, 22, 25, 101, 111, 112, 1000000, -3};
+    for (const auto& [language, forms] : {std::pair{Language::English, "o1oooooooooooo"},
+                                          {Language::Russian, "m1fmmm1fm1mmmf"},
+                                          {Language::Japanese, "oooooooooooooo"},
+                                          {Language::Spanish, "o1oooooooooomo"},
+                                          {Language::Portuguese, "11oooooooooomo"}}) {
+        std::string found;
+        for (const long long number : numbers)
+            found += "1fmo"[static_cast<std::size_t>(Plural::FormOf(language, number))];
+        EXPECT_EQ(found, forms) << EnumName(language);
+    }
+}
+
+TEST_F(LocalizationTest, ACountedTextTakesTheFormOfItsNumber) {
+    WriteTables(
+        "Times\t{1}: {0, plural, one {# time} other {# times in {1}}}\t{1}で{0, plural, other {#回}}\t"
+        "{1}: {0, plural, one {# раз} few {# раза} many {# раз}}\n");
+    LaunchScene();
+    const auto times = [](Language language, const std::string& count) {
+        return LocalizationManager::FillIn(LocalizationManager::Get("Times", language), {count, "Snail"}, language);
+    };
+    EXPECT_EQ(times(Language::English, "1"), "Snail: 1 time");
+    EXPECT_EQ(times(Language::English, "3"), "Snail: 3 times in Snail");
+    EXPECT_EQ(times(Language::Japanese, "3"), "Snailで3回");
+    for (const auto& [count, text] : {std::pair{"1", "Snail: 1 раз"},
+                                      {"3", "Snail: 3 раза"},
+                                      {"5", "Snail: 5 раз"},
+                                      {"21", "Snail: 21 раз"},
+                                      {"x", "Snail: x раз"}}) {
+        EXPECT_EQ(times(Language::Russian, count), text);
+    }
+    EXPECT_EQ(times(Language::English, "{1}#"), "Snail: {1}# times in Snail");
+}
+
+TEST_F(LocalizationTest, TheContentCheckRefusesACountedTextThatLacksAForm) {
+    WriteTables(
+        "Short\t{0, plural, one {# day} other {# days}}\t{0}日\t{0, plural, one {# день} many {# дней}}\n"
+        "Broken\t{0, plural, one {# day} other {# days}\t{0}日\t{0, plural, one {# день} few {# дня} "
+        "lots {# дней}}\n"
+        "Fine\t{0, plural, one {# day} other {# days}}\t{0}日目\tДней: {0}\n"
+        "Fine2\t{0, plural, one {# day} other {# days}}\t{0}日目\t{0, plural, one {# день} few {# дня} "
+        "many {# дней}}\n");
+    LaunchScene();
+    const std::vector<std::string> problems = ContentCheck::Problems("Lobby");
+    EXPECT_THAT(problems, Contains(HasSubstr("Localize.tsv:2: Short lacks the form \"few\" of {0} in Russian")));
+    EXPECT_THAT(problems,
+                Contains(HasSubstr("Localize.tsv:3: Broken has a counted text that cannot be read in English")));
+    EXPECT_THAT(problems,
+                Contains(HasSubstr("Localize.tsv:3: Broken has a counted text with the unknown form \"lots\"")));
+    for (const std::string& problem : problems) {
+        if (problem.find("has no") != std::string::npos) continue;  // these tables have no Spanish or Portuguese
+        EXPECT_THAT(problem, Not(HasSubstr("Fine"))) << problem;
+        EXPECT_THAT(problem, Not(HasSubstr("Japanese"))) << problem;
     }
     TakeFaults();
 }
