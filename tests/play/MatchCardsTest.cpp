@@ -244,7 +244,7 @@ TEST_F(LauncherTest, EveryGameCanBeLeftAtAnyMomentReportsNothingAndLeaksNothing)
         Begin(game);
         Run(0.5);
         Tap("Close");
-        WaitAndTap("MessageAccept");
+        WaitAndTap("MessageYes");
         Run(4);
         ASSERT_TRUE(IsInMenu());
         EXPECT_LE(Scene::ObjectCount(), objects);

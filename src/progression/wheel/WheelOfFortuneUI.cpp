@@ -64,6 +64,8 @@ void WheelOfFortuneUI::OnUpdate() {
     _button->SetInteractable(ready);
     _buttonLobby->SetInteractable(ready);
     for (const Ref<SceneObject>& object : _whileResting) object->SetActive(resting);
+    // The resting plate takes the spin button's place, rather than lying on it.
+    _button->Object().SetActive(!resting);
 
     if (resting) {
         const std::string timeLeft = ExtensionMethods::SecondsToTime(stopWatch.GetWheelTime());
