@@ -345,6 +345,7 @@ TEST_P(ScreenTourTest, Winter) {
     Visit("WinterHelpButton", "WinterWheelHelp");
     WaitAndTap("CloseWheel");
     Open("SnowmenButton", "Snowmen");
+    Visit("SnowmenHelp", "SnowmenHelp");
     Open("SnowmenStart", "SnowmenRound");
     ASSERT_TRUE(RunUntil([] { return CanTap("SnowmenOk"); }, 300));
     Look("SnowmenTally");
