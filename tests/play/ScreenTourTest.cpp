@@ -163,7 +163,8 @@ private:
                 const TouchMap::Area& one = *pieces[i].area;
                 const TouchMap::Area& other = *pieces[j].area;
                 if (related(*one.object, *other.object) || !inner(one.visible).Overlaps(inner(other.visible))) continue;
-                found.push_back(one.object->Path() + " overlaps " + other.object->Path());
+                found.push_back(fmt::format("{} overlaps {} at {:.0f} {:.0f}", one.object->Path(), other.object->Path(),
+                                            one.visible.Center().x, one.visible.Center().y));
             }
         }
         return found;
