@@ -38,9 +38,8 @@ void IFlowerGame::Report(TypeEndGame result) {
 }
 
 void IFlowerGame::MessageQuit() {
-    WindowsMessageUI::instance->ShowAcceptCancelButton(
-        LocalizationManager::Get("Exit_from_Game"), LocalizationManager::Get("Yes_Label"),
-        LocalizationManager::Get("No_Label"), [this] { Quit(); }, [] {});
+    WindowsMessageUI::instance->ShowText(
+        LocalizationManager::Get("Exit_from_Game"), [this] { Quit(); }, [] {});
 }
 
 void IFlowerGame::ShowRules() {

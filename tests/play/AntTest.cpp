@@ -130,7 +130,7 @@ TEST_F(AntTest, AGameLeftDuringItsEndingIsWonAndPaidOnce) {
             Back();
         } else {
             Tap("Close");
-            WaitAndTap("MessageAccept");
+            WaitAndTap("MessageYes");
         }
         Run(5);
         EXPECT_EQ(Result(), TypeEndGame::Win) << byTheKey;

@@ -65,7 +65,7 @@ TEST_F(GroomingTest, ASleepingFlowerShowsItsWeedsWhileItIsWeededAndSleepsOn) {
     Open("Secateurs");
     EXPECT_NEAR(view->Object().GetInChildren<CharacterModel>()->Parameter("Weeds")->value, 1, 0.05);
     Back();
-    WaitAndTap("MessageCancel");
+    WaitAndTap("MessageYes");
     EXPECT_EQ(view->CurrentState(), IdleAnimationState::Sleep);
 }
 
@@ -96,12 +96,12 @@ TEST_F(GroomingTest, TheBackKeyKeepsAskingAndLeavingGrowsTheWeedsBack) {
     WaitForNeedle(GREEN);
     Tap("CutButton");
     Back();
-    EXPECT_FALSE(CanTap("MessageAccept")) << "not while the blades move";
+    EXPECT_FALSE(CanTap("MessageNo")) << "not while the blades move";
     Run(1.6);
     Back();
-    WaitAndTap("MessageAccept");
+    WaitAndTap("MessageNo");
     Back();
-    WaitAndTap("MessageCancel");
+    WaitAndTap("MessageYes");
     EXPECT_TRUE(ShownFlower().HasWeeds());
     Open("Secateurs");
     EXPECT_TRUE(Sees("0/3"));

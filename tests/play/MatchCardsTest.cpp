@@ -76,16 +76,22 @@ TEST_F(MatchCardsTest, EveryThirdMissBringsAPenaltyAndARestartAfterTheTimeLimitD
     WinMatchCards();
 }
 
-TEST_F(MatchCardsTest, ASquatScreenGetsSmallerCardsOnARaisedBoardThatKeepsItsCentreClear) {
+TEST_F(MatchCardsTest, EveryShapeOfScreenGetsTheWholeBoardWithItsCentreClear) {
     StartInRoom();
-    for (const auto& [width, height, card] :
-         {std::tuple(768, 1024, Vec2(110, 140)), {600, 960, Vec2(125, 175)}, {540, 960, Vec2(125, 175)}}) {
+    for (const auto& [width, height] : {std::pair(768, 1024), {540, 720}, {600, 960}, {540, 1200}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Hardware().Resize(width, height);
         Begin(TypeMiniGame::MatchCards);
         Run(3);
-        EXPECT_EQ(Find("Board/Card0")->Size(), card);
-        EXPECT_EQ(Find("Board")->LocalPosition().y, card.x < 125 ? 57 : 0);
+        EXPECT_EQ(Find("Board/Card0")->Size(), Vec2(125, 175));
+        // The grid fills the mat, with the same margin above and below it.
+        const Rect mat = Find("Mat")->WorldRect();
+        Rect grid = Find("Board/Card0")->WorldRect();
+        for (int card = 1; card < 24; ++card) {
+            const Rect box = Find(fmt::format("Board/Card{}", card))->WorldRect();
+            grid = {glm::min(grid.min, box.min), glm::max(grid.max, box.max)};
+        }
+        EXPECT_NEAR(mat.max.y - grid.max.y, grid.min.y - mat.min.y, 0.02f * mat.Height());
         const Vec3 centre = (Find("Board/Card11")->Position() + Find("Board/Card12")->Position()) / 2.f;
         EXPECT_NEAR(glm::distance(Find("Board/Medallion")->Position(), centre), 0, 1e-3);
         Back();
@@ -244,7 +250,7 @@ TEST_F(LauncherTest, EveryGameCanBeLeftAtAnyMomentReportsNothingAndLeaksNothing)
         Begin(game);
         Run(0.5);
         Tap("Close");
-        WaitAndTap("MessageAccept");
+        WaitAndTap("MessageYes");
         Run(4);
         ASSERT_TRUE(IsInMenu());
         EXPECT_LE(Scene::ObjectCount(), objects);

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <functional>
+#include <unordered_map>
 
 #include "core/ExtensionMethods.h"
 #include "core/clock/TimerSystem.h"
@@ -42,6 +44,7 @@ protected:
         EXPECT_THAT(Misfits(), IsEmpty());
         EXPECT_THAT(OutOfSight(), IsEmpty());
         EXPECT_THAT(BadlySetTexts(Listing()), IsEmpty());
+        EXPECT_THAT(Crowding(), IsEmpty());
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
             Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
         }
@@ -82,6 +85,96 @@ protected:
     }
 
 private:
+    /// The labels that lie under a button, and the buttons and labels that overlap one another. What belongs together
+    /// is meant to overlap: a label on its own button, a badge on its icon, anything on the panel that holds it. What a
+    /// window's panel or backdrop covers lies behind it as a whole and is not counted.
+    static std::vector<std::string> Crowding() {
+        const TouchMap map;
+        const ScreenListing listing = Listing();
+        const Ref<SceneObject> room = Scene::Root().Find("BackgroundCanvas");
+
+        // Later is nearer: by the canvas's order, and then in hierarchy order.
+        std::unordered_map<const SceneObject*, int> walk;
+        const std::function<void(const SceneObject&)> number = [&](const SceneObject& object) {
+            walk.emplace(&object, static_cast<int>(walk.size()));
+            for (const auto& child : object.ChildList()) {
+                if (child->ActiveSelf()) number(*child);
+            }
+        };
+        number(Scene::Root());
+        const auto depth = [&](const TouchMap::Area& area) {
+            return std::pair{area.state.order.value_or(0), walk[area.object]};
+        };
+        // One holds the other, or they are the parts of one small thing: a button and the badge beside it, the two
+        // halves of a touch area.
+        const auto related = [](const SceneObject& one, const SceneObject& other) {
+            if (one.IsWithin(&other) || other.IsWithin(&one)) return true;
+            const auto below = [](const SceneObject& object, const SceneObject& ancestor) {
+                int levels = 0;
+                for (Ref<SceneObject> at = object.Parent(); at && at.Get() != &ancestor; at = at->Parent()) ++levels;
+                return levels;
+            };
+            for (const auto& [near, far] : {std::pair{&one, &other}, {&other, &one}}) {
+                const Ref<SceneObject> parent = near->Parent();
+                if (parent && far->IsWithin(parent.Get()) && below(*far, *parent) <= 1) return true;
+            }
+            return false;
+        };
+
+        struct Piece {
+            const TouchMap::Area* area;
+            bool control;
+        };
+        std::vector<Piece> pieces;
+        std::vector<std::string> found;
+        const auto place = [&](const TouchMap::Area& piece, bool control) {
+            if (room && piece.object->IsWithin(room)) return;
+            // What is drawn after the piece over its middle, and is no part of it: a panel or a backdrop puts it behind
+            // a window, and a button alone lies on it.
+            const Vec2 middle = piece.visible.Center();
+            const TouchMap::Area* button = nullptr;
+            for (const TouchMap::Area& area : map.Areas()) {
+                if (depth(area) <= depth(piece) || area.object->IsWithin(piece.object) ||
+                    piece.object->IsWithin(area.object)) {
+                    continue;
+                }
+                const std::optional<Vec2> local = Unproject(area.toScreen, middle);
+                if (!area.visible.Contains(middle) || !local || !area.local.Contains(*local)) continue;
+                if (!area.object->Get<Button>()) return;
+                button = &area;
+            }
+            if (!button) {
+                pieces.push_back({&piece, control});
+            } else if (!control && !related(*button->object, *piece.object)) {
+                found.push_back(piece.object->Path() + " is under " + button->object->Path());
+            }
+        };
+        for (const TouchMap::Area& area : map.Areas()) {
+            if (area.object->Get<Button>() &&
+                std::ranges::count(listing.controls, area.object, &ScreenListing::ControlEntry::object)) {
+                place(area, true);
+            }
+        }
+        for (const TouchMap::Area& label : map.Labels()) place(label, false);
+
+        // A line's box reaches a little above and below its letters.
+        const auto inner = [](Rect box) {
+            box.min += Vec2(SLACK);
+            box.max -= Vec2(SLACK);
+            return box;
+        };
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+                const TouchMap::Area& one = *pieces[i].area;
+                const TouchMap::Area& other = *pieces[j].area;
+                if (related(*one.object, *other.object) || !inner(one.visible).Overlaps(inner(other.visible))) continue;
+                found.push_back(fmt::format("{} overlaps {} at {:.0f} {:.0f}", one.object->Path(), other.object->Path(),
+                                            one.visible.Center().x, one.visible.Center().y));
+            }
+        }
+        return found;
+    }
+
     /// The buttons and labels that cross the screen's edge, and the buttons whose middle lies under another button.
     /// What is in a list or behind a mask is meant to be cut, and the room's toys lie under the controls.
     static std::vector<std::string> OutOfSight() {
@@ -230,7 +323,7 @@ TEST_P(ScreenTourTest, TheGames) {
         Back();
     }
     Begin(TypeMiniGame::MatchCards, TypeComplexity::Medium);
-    Visit("Close", "LeaveGame", "MessageCancel");
+    Visit("Close", "LeaveGame", "MessageNo");
     launcher.EndGame(TypeEndGame::Win);
     Look("Winnings");
     Open("MessageOk", "Victory");
@@ -258,6 +351,7 @@ TEST_P(ScreenTourTest, Winter) {
     Visit("WinterHelpButton", "WinterWheelHelp");
     WaitAndTap("CloseWheel");
     Open("SnowmenButton", "Snowmen");
+    Visit("SnowmenHelp", "SnowmenHelp");
     Open("SnowmenStart", "SnowmenRound");
     ASSERT_TRUE(RunUntil([] { return CanTap("SnowmenOk"); }, 300));
     Look("SnowmenTally");

@@ -85,6 +85,6 @@ TEST_F(WhackAMoleTest, LeavingAtABlowClearsTheFieldAndTheEndClosesTheExitQuestio
     Tap("Close");
     EXPECT_EQ(PlayOut(0), TypeEndGame::Lose);
     Run(0.5);
-    EXPECT_FALSE(CanTap("MessageAccept"));
+    EXPECT_FALSE(CanTap("MessageYes"));
     EXPECT_TRUE(CanTap("GameRestart"));
 }

@@ -178,9 +178,8 @@ void NeedsGameWeed::QuitGame() {
     // The back key has just taken this entry off the stack, and the weeding may well go on.
     ListenToBackKey();
     if (!_canChangeWeed) return;
-    WindowsMessageUI::instance->ShowAcceptCancelButton(
-        LocalizationManager::Get("Quit_weed"), LocalizationManager::Get("No_Label"),
-        LocalizationManager::Get("Yes_Label"), [] {}, [this] { ExitFromGame(); });
+    WindowsMessageUI::instance->ShowText(
+        LocalizationManager::Get("Quit_weed"), [this] { ExitFromGame(); }, [] {});
 }
 
 void NeedsGameWeed::ShowWarningMessage() {

@@ -52,11 +52,14 @@ void RewardSet::Describe(Fields& fields) {
     fields.Required("glowBack", _glowBack);
     fields.Required("example", _example);
     fields.Required("grid", _grid);
+    fields.Optional("list", _list);
+    fields.Optional("handleRoom", _handleRoom);
     fields.Action("OnClick", &RewardSet::OnClick);
 }
 
 void RewardSet::OnCreate() {
     _startPosition = _container->LocalPosition();
+    if (_list) _listFoot = _list->OffsetMin().y;
     MarketUI::OnOpenCategory.Add(this, &RewardSet::OnOpenCategory);
     MarketController::buyItem.Add(this, &RewardSet::CheckCompletion);
 }
@@ -74,12 +77,25 @@ void RewardSet::OnStart() {
 void RewardSet::OnClick() {
     _show = !_show;
     Tween::Kill(this);
-    Tween::MoveLocal(_container, _show ? Vec3(0) : _startPosition, SLIDE_TIME).SetTarget(this);
+    const float travel = -_startPosition.y;
+    if (_show) MakeRoom(_handleRoom + travel);
+    Tween::MoveLocal(_container, _show ? Vec3(0) : _startPosition, SLIDE_TIME).SetTarget(this).OnComplete([this] {
+        if (!_show) MakeRoom(_handleRoom);
+    });
+}
+
+void RewardSet::MakeRoom(float room) {
+    if (!_list) return;
+    _list->SetOffsets({_list->OffsetMin().x, _listFoot + room}, _list->OffsetMax());
 }
 
 void RewardSet::OnOpenCategory(ShopCategory category) {
     _container->SetActive(category == _activateOnShopCategory);
-    if (category == _activateOnShopCategory) return;
+    if (category == _activateOnShopCategory) {
+        MakeRoom(_show ? _handleRoom - _startPosition.y : _handleRoom);
+        return;
+    }
+    MakeRoom(0);
     _show = false;
     Tween::Kill(this);
     _container->SetLocalPosition(_startPosition);

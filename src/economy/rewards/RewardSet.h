@@ -36,6 +36,9 @@ private:
     void OnStart() override;
     void OnOpenCategory(ShopCategory category);
     void CheckCompletion();
+    /// Lifts the foot of the list above the drawer's handle, or above the whole drawer once it is out, so that no row
+    /// lies hidden under it; away from the drawer's tab the list reaches down again.
+    void MakeRoom(float room);
 
     /// The reward, whose entry lists the members.
     std::string _id;
@@ -45,8 +48,13 @@ private:
     Ref<Image> _glowBack;
     Ref<RewardComplete> _example;
     Ref<SceneObject> _grid;
+    /// The shop's list, which ends above the drawer: `handleRoom` above its foot at rest, and the drawer's travel more
+    /// once it is out.
+    Ref<SceneObject> _list;
+    float _handleRoom = 0;
 
     Vec3 _startPosition{0};
+    float _listFoot = 0;
     bool _show = false;
 };
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float FLIGHT_TIME = 2;
+constexpr float FLIGHT_TIME = 1;
 constexpr float PULSE_SCALE = 1.2f;
 
 }  // namespace
@@ -33,6 +33,13 @@ void MoneyUI::SetCount(MoneyType type, int change) {
     if (type != _type) return;
     _countLable->SetText(std::to_string(MoneyController::GetCountMoney(_type)));
     if (_addedCount && change > 0) ShowGain(change);
+}
+
+// A gain cut short by a hidden wallet must not hang in the air once the wallet shows again.
+void MoneyUI::OnDisable() {
+    Tween::Kill(this);
+    if (_addedCount) _addedCount->Object().SetActive(false);
+    if (_endPosition) _endPosition->SetLocalScale(1);
 }
 
 void MoneyUI::ShowGain(int gain) {

@@ -13,6 +13,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void SetCount(MoneyType type, int change);
     void ShowGain(int gain);
 

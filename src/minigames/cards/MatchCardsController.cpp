@@ -5,7 +5,6 @@
 #include "economy/catalogue/ProductConfig.h"
 #include "minigames/cards/MatchCardUI.h"
 #include "platform/animation/Tween.h"
-#include "platform/graphics/Screen.h"
 #include "platform/widgets/Label.h"
 #include "ui/sound/SoundsButton.h"
 
@@ -17,15 +16,6 @@ constexpr std::size_t FEWEST_CARDS_FOR_PENALTY = 5;
 constexpr float LIFT_SECONDS = 0.3f;
 constexpr float LIFTED_SCALE = 2;
 constexpr float SWAP_SECONDS = 1;
-
-// A squat screen, such as a tablet's, gets smaller cards on a raised board.
-constexpr Vec2 SQUAT_CARD{110, 140};
-constexpr float SQUAT_RAISE = 57;
-
-bool IsScreenSquat() {
-    const float ratio = Screen::Size().y / Screen::Size().x;
-    return ratio >= 1.3f && ratio < 1.6f;
-}
 
 template <class T>
 std::vector<T> DrawSome(std::vector<T> list, int count) {
@@ -60,8 +50,8 @@ void MatchCardsController::Describe(Fields& fields) {
 }
 
 void MatchCardsController::Init() {
-    _cardSize = IsScreenSquat() ? SQUAT_CARD : example->Object().Size();
-    gameHolder->SetLocalPosition({0, IsScreenSquat() ? SQUAT_RAISE : 0, 0});
+    // The canvas is never less than the reference's height, so the cards are the same on every shape of screen.
+    _cardSize = example->Object().Size();
     for (int i = 0; i < 2 * CountCard(); ++i) {
         const Ref<MatchCardUI> card = listCard.emplace_back(Clone(example, gameHolder));
         card->Object().SetName(fmt::format("Card{}", i));

@@ -10,13 +10,16 @@ public:
     void Describe(Fields& fields) override {
         fields.Required("count", _count);
         fields.Required("image", _image);
+        fields.Optional("today", _today);
     }
 
-    void SetReward(const Item& item, int day, bool currentDay, bool activeReward) {
+    /// `received` marks the day whose gift was just opened.
+    void SetReward(const Item& item, int day, bool currentDay, bool activeReward, bool received) {
         _count->SetText(std::to_string(day));
+        if (_today) _today->SetActive(received);
         // A day to come whose item has no picture for that keeps the wrapped one that the image was given.
         _image->SetOverrideSprite(activeReward ? item.ProductSprite() : item.ProductDisableSprite());
-        _image->SetColor(Color::White().WithAlpha(currentDay ? 1 : OTHER_DAY_OPACITY));
+        _image->SetColor(Color::White().WithAlpha(currentDay || received ? 1 : OTHER_DAY_OPACITY));
     }
 
 private:
@@ -24,6 +27,7 @@ private:
 
     Ref<Label> _count;
     Ref<Image> _image;
+    Ref<SceneObject> _today;
 };
 
 /// Presents the gift that was just claimed, over a strip of the cycle's days in which the next one stands out.
@@ -56,9 +60,13 @@ private:
 
     void UpdateRewardList() {
         const GiftReward& gift = *GiftReward::insatnce;
-        for (int day = 0; day < std::ssize(_listReward); ++day) {
+        const int days = static_cast<int>(_listReward.size());
+        // The cycle has already moved on to the next day, which wraps round after the last.
+        const int received = (gift.CurrentDay() + days - 1) % days;
+        for (int day = 0; day < days; ++day) {
             const Ref<Item> item = ProductConfig::Instance().GetProduct(gift.listDays[day].listReward.at(0).product);
-            _listReward[day]->SetReward(*item, day + 1, day == gift.CurrentDay(), day <= gift.CurrentDay());
+            _listReward[day]->SetReward(*item, day + 1, day == gift.CurrentDay(), day <= gift.CurrentDay(),
+                                        day == received);
         }
     }
 

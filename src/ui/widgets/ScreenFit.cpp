@@ -6,6 +6,7 @@ REGISTER_COMPONENT(ScaleSize);
 REGISTER_COMPONENT(ChangeScaleByDifference);
 REGISTER_COMPONENT(ChangeScalePositionByDifference);
 REGISTER_COMPONENT(SaveZone);
+REGISTER_COMPONENT(FitWidth);
 
 void ScaleSize::Describe(Fields& fields) {
     fields.Required("rectTransform", _rectTransform);
@@ -46,4 +47,16 @@ void SaveZone::OnStart() {
     if (!parentRectTransform) return;
     const Rect safe = Object().GetInParents<Canvas>()->SafeArea();
     parentRectTransform->SetAnchors(safe.min, safe.max);
+}
+
+void FitWidth::Describe(Fields& fields) {
+    fields.Required("width", _width);
+    fields.Check(_width > 0, "the scene must have a width");
+}
+
+// Every frame, as the screen may turn or change its size while the game runs.
+void FitWidth::OnLateUpdate() {
+    const Ref<SceneObject> parent = Object().Parent();
+    if (!parent) return;
+    Object().SetLocalScale(std::min(1.f, parent->LocalRect().Width() / _width));
 }

@@ -45,6 +45,18 @@ private:
     bool _positionByY = false;
 };
 
+/// Shrinks its object, about its pivot, until a scene of `width` units across fits its parent's rectangle: a game's
+/// board that must be whole on a narrow screen. It never grows it.
+class FitWidth : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnLateUpdate() override;
+
+    float _width = 720;
+};
+
 /// Anchors a rectangle to the part of the screen that no notch or system bar covers.
 class SaveZone : public Component {
 public:

@@ -5,6 +5,7 @@
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 
+REGISTER_COMPONENT(KeepUpright);
 REGISTER_COMPONENT(Center);
 REGISTER_COMPONENT(ShowHideInterface);
 REGISTER_COMPONENT(ColliderOnMouseDown);
@@ -60,4 +61,11 @@ void PlayParticleSystem::Describe(Fields& fields) {
 
 void PlayParticleSystem::Play() {
     _particleSystem->Play();
+}
+
+void KeepUpright::OnLateUpdate() {
+    float turned = 0;
+    for (Ref<SceneObject> holder = Object().Parent(); holder; holder = holder->Parent())
+        turned += holder->LocalEuler().z;
+    Object().SetLocalEuler({0, 0, -turned});
 }

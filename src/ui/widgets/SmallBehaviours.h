@@ -17,6 +17,12 @@ private:
     Ref<CharacterRenderer> _mesh;
 };
 
+/// Keeps its object level while what holds it turns: a number on a wheel reads the right way up wherever it stops.
+class KeepUpright : public Component {
+private:
+    void OnLateUpdate() override;
+};
+
 /// Flips each listed object between shown and hidden.
 class ShowHideInterface : public Component {
 public:
