@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/TextureCache.h"
@@ -15,9 +19,42 @@ namespace {
 /// What shows where nothing is drawn.
 constexpr Pixel BACKGROUND{0xFF, 0xF6, 0xE5, 0xFF};
 
+/// The areas of a frame that are drawn again at most, each on its own.
+constexpr std::size_t MAX_DAMAGED_AREAS = 6;
+/// More than this many, as of falling snow, are drawn again as one.
+constexpr std::size_t MANY_DAMAGED_AREAS = 24;
+/// How far ahead in the last frame's list a command's match is looked for.
+constexpr int MATCH_AHEAD = 8;
+/// Beyond this share of the window, drawing all of it again costs less than drawing its parts.
+constexpr double MOST_DAMAGE = 0.6;
+
 SDL_Rect WholePixels(const Rect& rect, Vec2 zoom) {
     const glm::ivec2 min = glm::round(rect.min * zoom), max = glm::round(rect.max * zoom);
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// The area of a triangle that lies within a rectangle.
+double AreaWithin(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
+    std::vector<Vec2> polygon{a, b, c}, kept;
+    // Each side of the rectangle as an axis, a bound and whether the inside is below it.
+    for (const auto& [axis, bound, below] :
+         {std::tuple{0, clip.min.x, false}, {0, clip.max.x, true}, {1, clip.min.y, false}, {1, clip.max.y, true}}) {
+        const auto inside = [&](Vec2 point) { return below ? point[axis] <= bound : point[axis] >= bound; };
+        kept.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to))
+                kept.push_back(glm::mix(from, to, (bound - from[axis]) / (to[axis] - from[axis])));
+        }
+        std::swap(polygon, kept);
+    }
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twice) / 2;
 }
 
 Uint8 Byte(float fraction) {
@@ -160,33 +197,156 @@ struct WindowRenderer::Backend {
         return texture.uploaded.get();
     }
 
-    void Draw(const DrawList& list, const DrawList::Command& command, Vec2 zoom) {
+    /// Adds a command to the batch of triangles that goes to the graphics driver in one call. Commands in a row that
+    /// share a texture, a blend and a clip share a batch.
+    /// Only the pixels `within` are drawn.
+    void Draw(const DrawList& list, const DrawList::Command& command, Vec2 zoom, const SDL_Rect& within) {
         const SDL_BlendMode blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        SDL_Texture* texture = nullptr;
-        if (TextureCache::Texture* cached = textures.Find(list, command, zoom.y)) {
-            texture = Upload(*cached);
-            if (!texture) return;
-            SDL_SetTextureBlendMode(texture, blend);
+        SDL_Rect clip{};
+        const SDL_Rect own = WholePixels(command.clip, zoom);
+        if (!SDL_IntersectRect(&own, &within, &clip)) return;
+        TextureCache::Texture* cached = textures.Find(list, command, zoom.y);
+        SDL_Texture* texture = cached ? Upload(*cached) : nullptr;
+        if (SDL_RectEmpty(&clip) || (cached && !texture)) return;
+        if (texture != batch.texture || blend != batch.blend || !SDL_RectEquals(&clip, &batch.clip)) {
+            Flush();
+            batch = {texture, blend, clip};
         }
-        SDL_SetRenderDrawBlendMode(renderer.get(), blend);
-        const SDL_Rect clip = WholePixels(command.clip, zoom);
-        if (SDL_RectEmpty(&clip)) return;
-        SDL_RenderSetClipRect(renderer.get(), &clip);
 
-        vertices.clear();
-        for (const auto& [position, uv, color] : list.Vertices(command)) {
+        meshVertices.clear();
+        meshIndices.clear();
+        if (cached) {
+            cached->Cut(list.Vertices(command), list.Indices(command), meshVertices, meshIndices);
+        } else {
+            meshVertices.assign(list.Vertices(command).begin(), list.Vertices(command).end());
+            meshIndices.assign(list.Indices(command).begin(), list.Indices(command).end());
+        }
+        const int first = static_cast<int>(vertices.size());
+        for (const int index : meshIndices) indices.push_back(first + index);
+        for (const auto& [position, uv, color] : meshVertices) {
             // SDL refuses a whole mesh for one coordinate that rounding has put outside the picture.
             vertices.push_back({{position.x * zoom.x, position.y * zoom.y},
                                 {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
                                 {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
         }
-        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), command.vertexCount, list.Indices(command).data(),
-                           command.indexCount);
     }
+
+    void Flush() {
+        if (indices.empty()) return;
+        SDL_Renderer* target = renderer.get();
+        if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
+        SDL_SetRenderDrawBlendMode(target, batch.blend);
+        SDL_RenderSetClipRect(target, &batch.clip);
+        SDL_RenderGeometry(target, batch.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+
+        ++cost.drawCalls;
+        const Rect clip{{batch.clip.x, batch.clip.y}, {batch.clip.x + batch.clip.w, batch.clip.y + batch.clip.h}};
+        const auto at = [&](int index) { return Vec2(vertices[index].position.x, vertices[index].position.y); };
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            cost.coveredPixels += AreaWithin(at(indices[i]), at(indices[i + 1]), at(indices[i + 2]), clip);
+        }
+        vertices.clear();
+        indices.clear();
+    }
+
+    /// Where a command may draw, in whole pixels of the window; empty when nowhere.
+    static SDL_Rect Reach(const DrawList& list, const DrawList::Command& command, Vec2 zoom, glm::ivec2 pixels) {
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vertex& vertex : list.Vertices(command)) {
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        }
+        // A pixel belongs to a triangle that holds its centre; one more all round leaves room for rounding.
+        const Rect clip = bounds.Intersection(command.clip).Intersection({{0, 0}, list.Size()});
+        if (clip.IsEmpty()) return {};
+        const glm::ivec2 low = glm::max(glm::floor(clip.min * zoom) - 1.0f, 0.0f);
+        const glm::ivec2 high = glm::min(glm::ceil(clip.max * zoom) + 1.0f, Vec2(pixels));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    /// Notes where a command of this frame or of the last drew what differs now.
+    void Damage(const SDL_Rect& area) {
+        if (!SDL_RectEmpty(&area)) damage.push_back(area);
+    }
+
+    /// Each damaged area costs a pass over the list, so those that overlap, and then those that grow least by it,
+    /// are merged.
+    void MergeDamage() {
+        // The parts of one thing overlap, and become one area.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t first = 0; first < damage.size(); ++first) {
+                for (std::size_t second = first + 1; second < damage.size(); ++second) {
+                    if (!SDL_HasIntersection(&damage[first], &damage[second])) continue;
+                    SDL_UnionRect(&damage[first], &damage[second], &damage[first]);
+                    damage[second] = damage.back();
+                    damage.pop_back();
+                    merged = true;
+                    --second;
+                }
+            }
+        }
+        if (damage.size() > MANY_DAMAGED_AREAS) {
+            for (const SDL_Rect& area : damage) SDL_UnionRect(&area, &damage.front(), &damage.front());
+            damage.resize(1);
+        }
+        while (damage.size() > 1) {
+            std::size_t bestFirst = 0, bestSecond = 1;
+            long bestGrowth = std::numeric_limits<long>::max();
+            for (std::size_t first = 0; first < damage.size(); ++first) {
+                for (std::size_t second = first + 1; second < damage.size(); ++second) {
+                    SDL_Rect both{};
+                    SDL_UnionRect(&damage[first], &damage[second], &both);
+                    const long growth = Area(both) - Area(damage[first]) - Area(damage[second]);
+                    if (growth < bestGrowth)
+                        std::tie(bestGrowth, bestFirst, bestSecond) = std::tuple(growth, first, second);
+                }
+            }
+            if (bestGrowth > 0 && damage.size() <= MAX_DAMAGED_AREAS) return;
+            SDL_UnionRect(&damage[bestFirst], &damage[bestSecond], &damage[bestFirst]);
+            damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bestSecond));
+        }
+    }
+
+    static long Area(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
+
+    /// Draws again, into the kept frame, every command that reaches into the area.
+    void Repaint(const DrawList& list, const std::vector<SDL_Rect>& reaches, Vec2 zoom, const SDL_Rect& area) {
+        SDL_Renderer* target = renderer.get();
+        SDL_RenderSetClipRect(target, &area);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+        SDL_RenderFillRect(target, &area);
+        batch = {};
+        for (std::size_t i = 0; i < reaches.size(); ++i) {
+            if (SDL_HasIntersection(&reaches[i], &area)) Draw(list, list.Commands()[i], zoom, area);
+        }
+        Flush();
+    }
+
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_Rect clip{};
+    };
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
     TextureCache textures;
+    Batch batch;
+    std::vector<Vertex> meshVertices;
+    std::vector<int> meshIndices;
     std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    FrameCost cost;
+    /// The last frame, kept so that only what changes in it is drawn again; null when the driver cannot keep one.
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> frame{nullptr, SDL_DestroyTexture};
+    glm::ivec2 framePixels{0};
+    bool canKeepFrames = true;
+    /// The list last presented, and where each of its commands reached.
+    DrawList previous;
+    std::vector<SDL_Rect> previousReaches, reaches;
+    std::vector<SDL_Rect> damage;
+    bool mustPresent = true;
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window) : _backend(std::make_unique<Backend>()) {
@@ -196,17 +356,101 @@ WindowRenderer::WindowRenderer(SDL_Window* window) : _backend(std::make_unique<B
 
 WindowRenderer::~WindowRenderer() = default;
 
-void WindowRenderer::Present(const DrawList& list) {
-    SDL_Renderer* renderer = _backend->renderer.get();
+float WindowRenderer::Present(const DrawList& list) {
+    Backend& backend = *_backend;
+    SDL_Renderer* renderer = backend.renderer.get();
+    backend.cost = {};
     glm::ivec2 pixels{0};
     SDL_GetRendererOutputSize(renderer, &pixels.x, &pixels.y);
-    SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-    SDL_RenderClear(renderer);
-    if (pixels.x > 0 && pixels.y > 0) {
-        for (const auto& command : list.Commands()) _backend->Draw(list, command, Vec2(pixels) / list.Size());
+    if (pixels.x <= 0 || pixels.y <= 0 || list.Size().x <= 0 || list.Size().y <= 0) return 0;
+    const Vec2 zoom = Vec2(pixels) / list.Size();
+    const SDL_Rect window{0, 0, pixels.x, pixels.y};
+
+    const auto& commands = list.Commands();
+    const auto& before = backend.previous.Commands();
+    const int count = static_cast<int>(commands.size()), previousCount = static_cast<int>(before.size());
+    backend.reaches.clear();
+    for (const DrawList::Command& command : commands)
+        backend.reaches.push_back(Backend::Reach(list, command, zoom, pixels));
+
+    if (backend.canKeepFrames && backend.framePixels != pixels) {
+        backend.frame.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
+        backend.canKeepFrames = backend.frame != nullptr;
+        if (backend.frame) SDL_SetTextureBlendMode(backend.frame.get(), SDL_BLENDMODE_NONE);
+        backend.framePixels = pixels;
+        backend.mustPresent = true;
+    }
+    const bool comparable = !backend.mustPresent && list.Size() == backend.previous.Size();
+
+    // Commands are matched by their places in the two lists; when some came or went, each is matched with the next
+    // one of the last frame that shows the same picture, a little way ahead at most. What moved, changed, came or
+    // went is drawn again where it is and where it was. A picture that takes another's place changes at once, and
+    // counts as no movement.
+    backend.damage.clear();
+    float moved = comparable ? 0 : std::numeric_limits<float>::infinity();
+    if (comparable) {
+        const auto distance = [&](int mine, int theirs) {
+            return list.Distance(commands[mine], backend.previous, before[theirs]);
+        };
+        const auto compare = [&](int mine, int theirs) {
+            const float apart = distance(mine, theirs);
+            if (apart == 0) return;
+            if (std::isfinite(apart)) moved = std::max(moved, apart);
+            backend.Damage(backend.reaches[mine]);
+            backend.Damage(backend.previousReaches[theirs]);
+        };
+        int mine = 0, theirs = 0;
+        if (count == previousCount) {
+            for (; mine < count; ++mine) compare(mine, mine);
+            theirs = previousCount;
+        } else {
+            while (mine < count && theirs < previousCount) {
+                int ahead = 0;
+                while (ahead < MATCH_AHEAD && theirs + ahead < previousCount &&
+                       !std::isfinite(distance(mine, theirs + ahead))) {
+                    ++ahead;
+                }
+                if (ahead == MATCH_AHEAD || theirs + ahead == previousCount) {
+                    backend.Damage(backend.reaches[mine++]);
+                    continue;
+                }
+                for (; ahead > 0; --ahead) backend.Damage(backend.previousReaches[theirs++]);
+                compare(mine++, theirs++);
+            }
+        }
+        for (; mine < count; ++mine) backend.Damage(backend.reaches[mine]);
+        for (; theirs < previousCount; ++theirs) backend.Damage(backend.previousReaches[theirs]);
+        if (backend.damage.empty()) return 0;
+        backend.MergeDamage();
+    }
+    long damaged = 0;
+    for (const SDL_Rect& area : backend.damage) damaged += Backend::Area(area);
+    if (!comparable || !backend.frame || damaged > Backend::Area(window) * MOST_DAMAGE) backend.damage = {window};
+
+    SDL_SetRenderTarget(renderer, backend.frame.get());
+    for (const SDL_Rect& area : backend.damage) backend.Repaint(list, backend.reaches, zoom, area);
+    if (backend.frame) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, backend.frame.get(), nullptr, nullptr);
+        ++backend.cost.drawCalls;
+        backend.cost.coveredPixels += static_cast<double>(Backend::Area(window));
     }
     SDL_RenderPresent(renderer);
-    _backend->textures.EndFrame();
+    backend.textures.EndFrame();
+    backend.previous = list;
+    std::swap(backend.previousReaches, backend.reaches);
+    backend.mustPresent = false;
+    return moved;
+}
+
+void WindowRenderer::Redraw() {
+    _backend->mustPresent = true;
+}
+
+const WindowRenderer::FrameCost& WindowRenderer::LastFrame() const {
+    return _backend->cost;
 }
 
 HeadlessRenderer::HeadlessRenderer() : _textures(std::make_unique<TextureCache>()) {}
@@ -219,8 +463,15 @@ Bitmap HeadlessRenderer::Render(const DrawList& list) {
         const TextureCache::Texture* texture = _textures->Find(list, command);
         TriangleFiller filler(target, WholePixels(command.clip, {1, 1}), texture ? &texture->bitmap : nullptr,
                               command.blend);
-        const auto vertices = list.Vertices(command);
-        const auto indices = list.Indices(command);
+        std::span vertices = list.Vertices(command);
+        std::span indices = list.Indices(command);
+        if (texture) {
+            _vertices.clear();
+            _indices.clear();
+            texture->Cut(vertices, indices, _vertices, _indices);
+            vertices = _vertices;
+            indices = _indices;
+        }
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             filler.Fill(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
         }
