@@ -19,14 +19,16 @@ namespace {
 /// What shows where nothing is drawn.
 constexpr Pixel BACKGROUND{0xFF, 0xF6, 0xE5, 0xFF};
 
+/// The share of the damaged area that may lie below the kept bottom of the list.
+constexpr double MOST_DAMAGE_BELOW = 0.2;
+/// How many frames the bottom of the list holds still before it is kept.
+constexpr int STEADY_FRAMES = 3;
 /// The areas of a frame that are drawn again at most, each on its own.
 constexpr std::size_t MAX_DAMAGED_AREAS = 6;
 /// More than this many, as of falling snow, are drawn again as one.
 constexpr std::size_t MANY_DAMAGED_AREAS = 24;
 /// How far ahead in the last frame's list a command's match is looked for.
 constexpr int MATCH_AHEAD = 8;
-/// Beyond this share of the window, drawing all of it again costs less than drawing its parts.
-constexpr double MOST_DAMAGE = 0.6;
 
 SDL_Rect WholePixels(const Rect& rect, Vec2 zoom) {
     const glm::ivec2 min = glm::round(rect.min * zoom), max = glm::round(rect.max * zoom);
@@ -264,21 +266,31 @@ struct WindowRenderer::Backend {
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
-    /// Notes where a command of this frame or of the last drew what differs now.
-    void Damage(const SDL_Rect& area) {
-        if (!SDL_RectEmpty(&area)) damage.push_back(area);
+    /// Notes where a command of this frame or of the last drew what differs now, and the command's place in this
+    /// frame's list.
+    void Damage(const SDL_Rect& area, int command) {
+        if (!SDL_RectEmpty(&area)) damage.push_back({area, command});
     }
 
     /// Each damaged area costs a pass over the list, so those that overlap, and then those that grow least by it,
     /// are merged.
-    void MergeDamage() {
-        // The parts of one thing overlap, and become one area.
+    void MergeDamage(int still) {
+        // What changes below the kept bottom and what changes above it are drawn differently, so they stay apart.
+        const auto apart = [&](const Damaged& one, const Damaged& other) {
+            return (one.lowest < still) != (other.lowest < still);
+        };
+        // The parts of one thing overlap, and become one area where that costs no more than the two.
         for (bool merged = true; merged;) {
             merged = false;
             for (std::size_t first = 0; first < damage.size(); ++first) {
                 for (std::size_t second = first + 1; second < damage.size(); ++second) {
-                    if (!SDL_HasIntersection(&damage[first], &damage[second])) continue;
-                    SDL_UnionRect(&damage[first], &damage[second], &damage[first]);
+                    SDL_Rect both{};
+                    SDL_UnionRect(&damage[first].area, &damage[second].area, &both);
+                    if (apart(damage[first], damage[second]) ||
+                        Area(both) > Area(damage[first].area) + Area(damage[second].area)) {
+                        continue;
+                    }
+                    Merge(damage[first], damage[second]);
                     damage[second] = damage.back();
                     damage.pop_back();
                     merged = true;
@@ -287,7 +299,7 @@ struct WindowRenderer::Backend {
             }
         }
         if (damage.size() > MANY_DAMAGED_AREAS) {
-            for (const SDL_Rect& area : damage) SDL_UnionRect(&area, &damage.front(), &damage.front());
+            for (const Damaged& part : damage) Merge(damage.front(), part);
             damage.resize(1);
         }
         while (damage.size() > 1) {
@@ -295,33 +307,99 @@ struct WindowRenderer::Backend {
             long bestGrowth = std::numeric_limits<long>::max();
             for (std::size_t first = 0; first < damage.size(); ++first) {
                 for (std::size_t second = first + 1; second < damage.size(); ++second) {
+                    if (apart(damage[first], damage[second])) continue;
                     SDL_Rect both{};
-                    SDL_UnionRect(&damage[first], &damage[second], &both);
-                    const long growth = Area(both) - Area(damage[first]) - Area(damage[second]);
+                    SDL_UnionRect(&damage[first].area, &damage[second].area, &both);
+                    const long growth = Area(both) - Area(damage[first].area) - Area(damage[second].area);
                     if (growth < bestGrowth)
                         std::tie(bestGrowth, bestFirst, bestSecond) = std::tuple(growth, first, second);
                 }
             }
-            if (bestGrowth > 0 && damage.size() <= MAX_DAMAGED_AREAS) return;
-            SDL_UnionRect(&damage[bestFirst], &damage[bestSecond], &damage[bestFirst]);
+            if (bestGrowth == std::numeric_limits<long>::max() ||
+                (bestGrowth > 0 && damage.size() <= MAX_DAMAGED_AREAS)) {
+                return;
+            }
+            Merge(damage[bestFirst], damage[bestSecond]);
             damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bestSecond));
         }
     }
 
     static long Area(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
 
-    /// Draws again, into the kept frame, every command that reaches into the area.
-    void Repaint(const DrawList& list, const std::vector<SDL_Rect>& reaches, Vec2 zoom, const SDL_Rect& area) {
+    struct Damaged {
+        SDL_Rect area;
+        /// The lowest place in the list of what changed there.
+        int lowest;
+    };
+
+    static void Merge(Damaged& into, const Damaged& other) {
+        SDL_UnionRect(&into.area, &other.area, &into.area);
+        into.lowest = std::min(into.lowest, other.lowest);
+    }
+
+    /// Draws the commands from `first` up to `end` that reach into the area again, over the background or not.
+    void Paint(const DrawList& list, Vec2 zoom, const SDL_Rect& area, int first, int end, bool overBackground) {
         SDL_Renderer* target = renderer.get();
         SDL_RenderSetClipRect(target, &area);
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(target, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-        SDL_RenderFillRect(target, &area);
+        if (overBackground) {
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+            SDL_RenderFillRect(target, &area);
+        }
         batch = {};
-        for (std::size_t i = 0; i < reaches.size(); ++i) {
+        for (int i = first; i < end; ++i) {
             if (SDL_HasIntersection(&reaches[i], &area)) Draw(list, list.Commands()[i], zoom, area);
         }
         Flush();
+    }
+
+    /// Draws the frame again where it changed. What lies under the lowest change is copied from `under` instead,
+    /// where that holds it.
+    void Repaint(const DrawList& list, Vec2 zoom, const Damaged& part) {
+        SDL_Renderer* target = renderer.get();
+        const int count = static_cast<int>(list.Commands().size());
+        if (underCount == 0) {
+            SDL_SetRenderTarget(target, frame.get());
+            return Paint(list, zoom, part.area, 0, count, true);
+        }
+        if (part.lowest < underCount) {
+            SDL_SetRenderTarget(target, under.get());
+            Paint(list, zoom, part.area, 0, underCount, true);
+        }
+        SDL_SetRenderTarget(target, frame.get());
+        SDL_RenderSetClipRect(target, &part.area);
+        SDL_RenderCopy(target, under.get(), &part.area, &part.area);
+        ++cost.drawCalls;
+        cost.coveredPixels += static_cast<double>(Area(part.area));
+        Paint(list, zoom, part.area, underCount, count, false);
+    }
+
+    /// The place in the list below which only a small share of the damage lies: what is below it is worth keeping.
+    int StillBottom() const {
+        long total = 0;
+        for (const Damaged& part : damage) total += Area(part.area);
+        static thread_local std::vector<Damaged> byPlace;
+        byPlace = damage;
+        std::ranges::sort(byPlace, {}, &Damaged::lowest);
+        long below = 0;
+        for (const Damaged& part : byPlace) {
+            below += Area(part.area);
+            if (below > total * MOST_DAMAGE_BELOW) return part.lowest;
+        }
+        return 0;
+    }
+
+    /// Keeps the bottom of the list up to `still`, once what changes has stayed above a new place for a few frames.
+    void FollowStillBottom(const DrawList& list, Vec2 zoom, const SDL_Rect& window, int still) {
+        const bool better = still < underCount || (underCount == 0 && still > 0);
+        stillFrames = better ? stillFrames + 1 : 0;
+        stillCommands = stillFrames == 1 ? still : std::min(stillCommands, still);
+        if (stillFrames < STEADY_FRAMES || !under) return;
+        underCount = 0;
+        stillFrames = 0;
+        SDL_SetRenderTarget(renderer.get(), under.get());
+        Paint(list, zoom, window, 0, stillCommands, true);
+        underCount = stillCommands;
     }
 
     struct Batch {
@@ -340,12 +418,16 @@ struct WindowRenderer::Backend {
     FrameCost cost;
     /// The last frame, kept so that only what changes in it is drawn again; null when the driver cannot keep one.
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> frame{nullptr, SDL_DestroyTexture};
+    /// The first `underCount` commands of the list, drawn over the background, and kept while they hold still.
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> under{nullptr, SDL_DestroyTexture};
+    int underCount = 0;
+    int stillCommands = 0, stillFrames = 0;
     glm::ivec2 framePixels{0};
     bool canKeepFrames = true;
     /// The list last presented, and where each of its commands reached.
     DrawList previous;
     std::vector<SDL_Rect> previousReaches, reaches;
-    std::vector<SDL_Rect> damage;
+    std::vector<Damaged> damage;
     bool mustPresent = true;
 };
 
@@ -376,8 +458,12 @@ float WindowRenderer::Present(const DrawList& list) {
     if (backend.canKeepFrames && backend.framePixels != pixels) {
         backend.frame.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
+        backend.under.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
         backend.canKeepFrames = backend.frame != nullptr;
-        if (backend.frame) SDL_SetTextureBlendMode(backend.frame.get(), SDL_BLENDMODE_NONE);
+        for (SDL_Texture* kept : {backend.frame.get(), backend.under.get()}) {
+            if (kept) SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        }
         backend.framePixels = pixels;
         backend.mustPresent = true;
     }
@@ -388,6 +474,7 @@ float WindowRenderer::Present(const DrawList& list) {
     // went is drawn again where it is and where it was. A picture that takes another's place changes at once, and
     // counts as no movement.
     backend.damage.clear();
+    int still = 0;
     float moved = comparable ? 0 : std::numeric_limits<float>::infinity();
     if (comparable) {
         const auto distance = [&](int mine, int theirs) {
@@ -397,9 +484,11 @@ float WindowRenderer::Present(const DrawList& list) {
             const float apart = distance(mine, theirs);
             if (apart == 0) return;
             if (std::isfinite(apart)) moved = std::max(moved, apart);
-            backend.Damage(backend.reaches[mine]);
-            backend.Damage(backend.previousReaches[theirs]);
+            backend.Damage(backend.reaches[mine], mine);
+            backend.Damage(backend.previousReaches[theirs], mine);
         };
+        // Below the first command that came or went, the two lists still match place for place.
+        int matching = count;
         int mine = 0, theirs = 0;
         if (count == previousCount) {
             for (; mine < count; ++mine) compare(mine, mine);
@@ -412,24 +501,37 @@ float WindowRenderer::Present(const DrawList& list) {
                     ++ahead;
                 }
                 if (ahead == MATCH_AHEAD || theirs + ahead == previousCount) {
-                    backend.Damage(backend.reaches[mine++]);
+                    matching = std::min(matching, mine);
+                    backend.Damage(backend.reaches[mine], mine);
+                    ++mine;
                     continue;
                 }
-                for (; ahead > 0; --ahead) backend.Damage(backend.previousReaches[theirs++]);
+                if (ahead > 0) matching = std::min(matching, mine);
+                for (; ahead > 0; --ahead) backend.Damage(backend.previousReaches[theirs++], mine);
                 compare(mine++, theirs++);
             }
+            matching = std::min(matching, mine);
         }
-        for (; mine < count; ++mine) backend.Damage(backend.reaches[mine]);
-        for (; theirs < previousCount; ++theirs) backend.Damage(backend.previousReaches[theirs]);
+        for (; mine < count; ++mine) backend.Damage(backend.reaches[mine], mine);
+        for (; theirs < previousCount; ++theirs) backend.Damage(backend.previousReaches[theirs], count);
         if (backend.damage.empty()) return 0;
-        backend.MergeDamage();
+        if (matching < backend.underCount) backend.underCount = 0;
+        still = backend.StillBottom();
+        backend.MergeDamage(backend.underCount > 0 ? backend.underCount : still);
+    } else {
+        backend.underCount = 0;
     }
-    long damaged = 0;
-    for (const SDL_Rect& area : backend.damage) damaged += Backend::Area(area);
-    if (!comparable || !backend.frame || damaged > Backend::Area(window) * MOST_DAMAGE) backend.damage = {window};
+    int lowest = count;
+    for (const Backend::Damaged& part : backend.damage) lowest = std::min(lowest, part.lowest);
+    if (!comparable || !backend.frame) {
+        backend.damage = {{window, comparable ? lowest : 0}};
+    }
 
-    SDL_SetRenderTarget(renderer, backend.frame.get());
-    for (const SDL_Rect& area : backend.damage) backend.Repaint(list, backend.reaches, zoom, area);
+    if (backend.frame) backend.FollowStillBottom(list, zoom, window, still);
+    // What changed below the kept bottom is drawn into it first.
+    std::ranges::stable_partition(backend.damage,
+                                  [&](const Backend::Damaged& part) { return part.lowest < backend.underCount; });
+    for (const Backend::Damaged& part : backend.damage) backend.Repaint(list, zoom, part);
     if (backend.frame) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
