@@ -195,6 +195,7 @@ struct WindowRenderer::Backend {
             SDL_UpdateTexture(created, nullptr, bitmap.pixels.data(), bitmap.width * 4);
             SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
             texture.uploaded.reset(created, SDL_DestroyTexture);
+            texture.bitmap.pixels = {};
         }
         return texture.uploaded.get();
     }

@@ -232,6 +232,10 @@ TextureCache::Texture& TextureCache::AtStep(const DrawList::Command& command, St
         return Keep(command, steps.shown, Rasterize(command, steps.shown));
     }
     const Texture& larger = AtStep(command, {steps.shown + OCTAVE, steps.natural});
+    if (larger.bitmap.pixels.empty()) {
+        ++_rasterizations;
+        return Keep(command, steps.shown, Rasterize(command, steps.shown));
+    }
     // The larger bitmap may be cut: it is averaged down as the whole picture, with nothing round what it holds.
     const Vec2 offset = glm::round(larger.visible.min * Vec2(larger.size));
     const Vec2 end = Vec2(larger.size) - offset;
@@ -241,9 +245,10 @@ TextureCache::Texture& TextureCache::AtStep(const DrawList::Command& command, St
 }
 
 TextureCache::Texture& TextureCache::Keep(const DrawList::Command& command, int step, Texture texture) {
-    _bytes += texture.bitmap.pixels.size() * sizeof(Pixel);
+    const std::size_t bytes = texture.bitmap.pixels.size() * sizeof(Pixel);
+    _bytes += bytes;
     Entry& entry = _entries[KeyOf(command, step)];
-    entry = {std::move(texture), command.picture, _frame};
+    entry = {std::move(texture), command.picture, _frame, bytes};
     return entry.texture;
 }
 
@@ -255,7 +260,7 @@ void TextureCache::EndFrame() {
         if (oldest == _frame) break;
         std::erase_if(_entries, [&](const auto& item) {
             if (item.second.lastFrame != oldest) return false;
-            _bytes -= item.second.texture.bitmap.pixels.size() * sizeof(Pixel);
+            _bytes -= item.second.bytes;
             return true;
         });
     }

@@ -29,7 +29,7 @@ public:
         Rect visible{{0, 0}, {1, 1}};
         /// The whole picture's texels.
         glm::ivec2 size{0};
-        /// The window renderer's copy.
+        /// The window renderer's copy. Once it has one, it lets the bitmap's pixels go.
         std::shared_ptr<SDL_Texture> uploaded;
     };
 
@@ -55,6 +55,8 @@ private:
         /// Held so that no other picture gets the address in the key.
         std::shared_ptr<const Svg> picture;
         long lastFrame = 0;
+        /// What the texture holds, in memory or in the driver's.
+        std::size_t bytes = 0;
     };
 
     /// Resolutions: the one that a showing needs, and the one of the picture's own size on this window.

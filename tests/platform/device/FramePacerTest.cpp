@@ -24,7 +24,8 @@ TEST(FramePacer, RunsAtTheDisplaysRateOnlyWhileTouchedOrMovingFast) {
         {"a slow sway", {{slow}, {slow}, {slow}}, REST},
         {"a finger down", {{0, true}}, FULL},
         {"a fast tween", {{fast}, {fast}}, FULL},
-        {"a single jump", {{1000}, {0}}, REST},
+        {"a single jump", {{100}, {0}}, REST},
+        {"sparks that start anew", {{1000}, {1000}, {1000}}, REST},
         {"a moment after a tween", {{fast}, {fast}, {0}, {0}}, FULL},
     };
     for (const auto& [name, frames, period] : cases) {
@@ -39,8 +40,8 @@ TEST(FramePacer, RunsAtTheDisplaysRateOnlyWhileTouchedOrMovingFast) {
 
 TEST(FramePacer, ComesToRestAWhileAfterTheLastFastFrame) {
     FramePacer pacer;
-    pacer.Note(1000, FRAME, false);
-    pacer.Note(1000, FRAME, false);
+    pacer.Note(100, FRAME, false);
+    pacer.Note(100, FRAME, false);
     double atFullRate = 0;
     while (pacer.Period() == FULL && atFullRate < 10) {
         pacer.Note(0, FRAME, false);
