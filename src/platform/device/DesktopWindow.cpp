@@ -12,10 +12,11 @@
 #include <ctime>
 #include <map>
 #include <random>
-#include <thread>
+#include <utility>
 
 #include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
+#include "platform/device/FramePacer.h"
 #include "platform/device/FrameTimer.h"
 #include "platform/device/Installation.h"
 #include "platform/device/Keyboard.h"
@@ -141,15 +142,19 @@ private:
     PointerInput Mouse(PointerInput::Kind kind, int x, int y) const;
     PointerInput Touch(PointerInput::Kind kind, const SDL_TouchFingerEvent& event);
     void FollowTextEntry() const;
-    void WaitForDisplay(double frameStart) const;
+    bool IsTouched() const;
+    void WaitForDisplay(double frameStart);
 
     Display _display;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, &SDL_DestroyWindow};
     FrameTimer _timer{ReadClocks()};
+    FramePacer _pacer;
     DesktopNotifications _bubbles;
     std::map<SDL_FingerID, int> _fingers;
     int _lastFinger = 0;
     bool _closed = false;
+    /// What the window showed was lost, and is drawn again even if nothing changed.
+    bool _exposed = true;
 };
 
 DesktopWindow::DesktopWindow(ScreenArea size) : Device(std::random_device()()) {
@@ -187,7 +192,8 @@ bool DesktopWindow::Play(const std::filesystem::path& dataFolder) {
         }
         application.Frame(seconds);
         FollowTextEntry();
-        renderer.Present(application.Draw());
+        if (std::exchange(_exposed, false)) renderer.Redraw();
+        _pacer.Note(renderer.Present(application.Draw()), seconds, IsTouched());
         WaitForDisplay(now.uptime);
     }
     _timer.Advance(ReadClocks(), application);
@@ -202,9 +208,14 @@ void DesktopWindow::Handle(const SDL_Event& event, Application& application) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED: application.SetPaused(true); break;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: application.SetPaused(false); break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    application.SetPaused(false);
+                    _exposed = true;
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: application.SetFocused(false); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: application.SetFocused(true); break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED: _exposed = true; break;
                 default: break;
             }
             break;
@@ -270,13 +281,18 @@ void DesktopWindow::FollowTextEntry() const {
     Keyboard::IsTextEntry() ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-/// Presenting waits for the display only where the graphics driver can, and not while the window is covered.
-void DesktopWindow::WaitForDisplay(double frameStart) const {
+bool DesktopWindow::IsTouched() const {
+    return !_fingers.empty() || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
+/// Presenting waits for the display only where the graphics driver can, and not while the window is covered. Input
+/// cuts the wait short, so that a touch at rest is answered at once.
+void DesktopWindow::WaitForDisplay(double frameStart) {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
-    const double period = 1.0 / std::max(mode.refresh_rate, 60);
-    // A little short, so that a driver that does wait never misses its turn.
-    std::this_thread::sleep_for(std::chrono::duration<double>(frameStart + period * 0.95 - ReadClocks().uptime));
+    _pacer.SetDisplayPeriod(1.0 / std::max(mode.refresh_rate, 60));
+    const double left = frameStart + _pacer.Period() - ReadClocks().uptime;
+    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left * 1000));
 }
 
 std::string DesktopWindow::Language() const {

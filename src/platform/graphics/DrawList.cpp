@@ -123,6 +123,26 @@ float DrawList::PixelsPerUnit(const Mat4& toScreen) {
     return std::max(glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1])));
 }
 
+float DrawList::Distance(const Command& mine, const DrawList& other, const Command& theirs) const {
+    constexpr float UNLIKE = std::numeric_limits<float>::infinity();
+    if (mine.picture != theirs.picture || mine.glyph.glyph != theirs.glyph.glyph ||
+        mine.glyph.outline != theirs.glyph.outline || mine.glyph.size != theirs.glyph.size ||
+        mine.detail != theirs.detail || mine.blend != theirs.blend || mine.vertexCount != theirs.vertexCount ||
+        !std::ranges::equal(Indices(mine), other.Indices(theirs))) {
+        return UNLIKE;
+    }
+    float distance =
+        std::max(glm::length(mine.clip.min - theirs.clip.min), glm::length(mine.clip.max - theirs.clip.max));
+    bool recoloured = false;
+    const auto before = other.Vertices(theirs);
+    for (std::size_t i = 0; const Vertex& vertex : Vertices(mine)) {
+        const Vertex& was = before[i++];
+        distance = std::max(distance, glm::length(vertex.position - was.position));
+        recoloured = recoloured || vertex.uv != was.uv || vertex.color != was.color;
+    }
+    return recoloured ? std::max(distance, std::numeric_limits<float>::min()) : distance;
+}
+
 std::span<const Vertex> DrawList::Vertices(const Command& command) const {
     return std::span(_vertices).subspan(command.firstVertex, command.vertexCount);
 }

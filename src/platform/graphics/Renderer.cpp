@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/TextureCache.h"
@@ -15,9 +19,44 @@ namespace {
 /// What shows where nothing is drawn.
 constexpr Pixel BACKGROUND{0xFF, 0xF6, 0xE5, 0xFF};
 
+/// The share of the damaged area that may lie below the kept bottom of the list.
+constexpr double MOST_DAMAGE_BELOW = 0.2;
+/// How many frames the bottom of the list holds still before it is kept.
+constexpr int STEADY_FRAMES = 3;
+/// The areas of a frame that are drawn again at most, each on its own.
+constexpr std::size_t MAX_DAMAGED_AREAS = 6;
+/// More than this many, as of falling snow, are drawn again as one.
+constexpr std::size_t MANY_DAMAGED_AREAS = 24;
+/// How far ahead in the last frame's list a command's match is looked for.
+constexpr int MATCH_AHEAD = 8;
+
 SDL_Rect WholePixels(const Rect& rect, Vec2 zoom) {
     const glm::ivec2 min = glm::round(rect.min * zoom), max = glm::round(rect.max * zoom);
     return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// The area of a triangle that lies within a rectangle.
+double AreaWithin(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
+    std::vector<Vec2> polygon{a, b, c}, kept;
+    // Each side of the rectangle as an axis, a bound and whether the inside is below it.
+    for (const auto& [axis, bound, below] :
+         {std::tuple{0, clip.min.x, false}, {0, clip.max.x, true}, {1, clip.min.y, false}, {1, clip.max.y, true}}) {
+        const auto inside = [&](Vec2 point) { return below ? point[axis] <= bound : point[axis] >= bound; };
+        kept.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            if (inside(from)) kept.push_back(from);
+            if (inside(from) != inside(to))
+                kept.push_back(glm::mix(from, to, (bound - from[axis]) / (to[axis] - from[axis])));
+        }
+        std::swap(polygon, kept);
+    }
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twice) / 2;
 }
 
 Uint8 Byte(float fraction) {
@@ -156,37 +195,241 @@ struct WindowRenderer::Backend {
             SDL_UpdateTexture(created, nullptr, bitmap.pixels.data(), bitmap.width * 4);
             SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
             texture.uploaded.reset(created, SDL_DestroyTexture);
+            texture.bitmap.pixels = {};
         }
         return texture.uploaded.get();
     }
 
-    void Draw(const DrawList& list, const DrawList::Command& command, Vec2 zoom) {
+    /// Adds a command to the batch of triangles that goes to the graphics driver in one call. Commands in a row that
+    /// share a texture, a blend and a clip share a batch.
+    /// Only the pixels `within` are drawn.
+    void Draw(const DrawList& list, const DrawList::Command& command, Vec2 zoom, const SDL_Rect& within) {
         const SDL_BlendMode blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        SDL_Texture* texture = nullptr;
-        if (TextureCache::Texture* cached = textures.Find(list, command, zoom.y)) {
-            texture = Upload(*cached);
-            if (!texture) return;
-            SDL_SetTextureBlendMode(texture, blend);
+        SDL_Rect clip{};
+        const SDL_Rect own = WholePixels(command.clip, zoom);
+        if (!SDL_IntersectRect(&own, &within, &clip)) return;
+        TextureCache::Texture* cached = textures.Find(list, command, zoom.y);
+        SDL_Texture* texture = cached ? Upload(*cached) : nullptr;
+        if (SDL_RectEmpty(&clip) || (cached && !texture)) return;
+        if (texture != batch.texture || blend != batch.blend || !SDL_RectEquals(&clip, &batch.clip)) {
+            Flush();
+            batch = {texture, blend, clip};
         }
-        SDL_SetRenderDrawBlendMode(renderer.get(), blend);
-        const SDL_Rect clip = WholePixels(command.clip, zoom);
-        if (SDL_RectEmpty(&clip)) return;
-        SDL_RenderSetClipRect(renderer.get(), &clip);
 
-        vertices.clear();
-        for (const auto& [position, uv, color] : list.Vertices(command)) {
+        meshVertices.clear();
+        meshIndices.clear();
+        if (cached) {
+            cached->Cut(list.Vertices(command), list.Indices(command), meshVertices, meshIndices);
+        } else {
+            meshVertices.assign(list.Vertices(command).begin(), list.Vertices(command).end());
+            meshIndices.assign(list.Indices(command).begin(), list.Indices(command).end());
+        }
+        const int first = static_cast<int>(vertices.size());
+        for (const int index : meshIndices) indices.push_back(first + index);
+        for (const auto& [position, uv, color] : meshVertices) {
             // SDL refuses a whole mesh for one coordinate that rounding has put outside the picture.
             vertices.push_back({{position.x * zoom.x, position.y * zoom.y},
                                 {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
                                 {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
         }
-        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), command.vertexCount, list.Indices(command).data(),
-                           command.indexCount);
     }
+
+    void Flush() {
+        if (indices.empty()) return;
+        SDL_Renderer* target = renderer.get();
+        if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
+        SDL_SetRenderDrawBlendMode(target, batch.blend);
+        SDL_RenderSetClipRect(target, &batch.clip);
+        SDL_RenderGeometry(target, batch.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+
+        ++cost.drawCalls;
+        const Rect clip{{batch.clip.x, batch.clip.y}, {batch.clip.x + batch.clip.w, batch.clip.y + batch.clip.h}};
+        const auto at = [&](int index) { return Vec2(vertices[index].position.x, vertices[index].position.y); };
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            cost.coveredPixels += AreaWithin(at(indices[i]), at(indices[i + 1]), at(indices[i + 2]), clip);
+        }
+        vertices.clear();
+        indices.clear();
+    }
+
+    /// Where a command may draw, in whole pixels of the window; empty when nowhere.
+    static SDL_Rect Reach(const DrawList& list, const DrawList::Command& command, Vec2 zoom, glm::ivec2 pixels) {
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vertex& vertex : list.Vertices(command)) {
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        }
+        // A pixel belongs to a triangle that holds its centre; one more all round leaves room for rounding.
+        const Rect clip = bounds.Intersection(command.clip).Intersection({{0, 0}, list.Size()});
+        if (clip.IsEmpty()) return {};
+        const glm::ivec2 low = glm::max(glm::floor(clip.min * zoom) - 1.0f, 0.0f);
+        const glm::ivec2 high = glm::min(glm::ceil(clip.max * zoom) + 1.0f, Vec2(pixels));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    /// Notes where a command of this frame or of the last drew what differs now, and the command's place in this
+    /// frame's list.
+    void Damage(const SDL_Rect& area, int command) {
+        if (!SDL_RectEmpty(&area)) damage.push_back({area, command});
+    }
+
+    /// Each damaged area costs a pass over the list, so those that overlap, and then those that grow least by it,
+    /// are merged.
+    void MergeDamage(int still) {
+        // What changes below the kept bottom and what changes above it are drawn differently, so they stay apart.
+        const auto apart = [&](const Damaged& one, const Damaged& other) {
+            return (one.lowest < still) != (other.lowest < still);
+        };
+        // The parts of one thing overlap, and become one area where that costs no more than the two.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t first = 0; first < damage.size(); ++first) {
+                for (std::size_t second = first + 1; second < damage.size(); ++second) {
+                    SDL_Rect both{};
+                    SDL_UnionRect(&damage[first].area, &damage[second].area, &both);
+                    if (apart(damage[first], damage[second]) ||
+                        Area(both) > Area(damage[first].area) + Area(damage[second].area)) {
+                        continue;
+                    }
+                    Merge(damage[first], damage[second]);
+                    damage[second] = damage.back();
+                    damage.pop_back();
+                    merged = true;
+                    --second;
+                }
+            }
+        }
+        if (damage.size() > MANY_DAMAGED_AREAS) {
+            for (const Damaged& part : damage) Merge(damage.front(), part);
+            damage.resize(1);
+        }
+        while (damage.size() > 1) {
+            std::size_t bestFirst = 0, bestSecond = 1;
+            long bestGrowth = std::numeric_limits<long>::max();
+            for (std::size_t first = 0; first < damage.size(); ++first) {
+                for (std::size_t second = first + 1; second < damage.size(); ++second) {
+                    if (apart(damage[first], damage[second])) continue;
+                    SDL_Rect both{};
+                    SDL_UnionRect(&damage[first].area, &damage[second].area, &both);
+                    const long growth = Area(both) - Area(damage[first].area) - Area(damage[second].area);
+                    if (growth < bestGrowth)
+                        std::tie(bestGrowth, bestFirst, bestSecond) = std::tuple(growth, first, second);
+                }
+            }
+            if (bestGrowth == std::numeric_limits<long>::max() ||
+                (bestGrowth > 0 && damage.size() <= MAX_DAMAGED_AREAS)) {
+                return;
+            }
+            Merge(damage[bestFirst], damage[bestSecond]);
+            damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bestSecond));
+        }
+    }
+
+    static long Area(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
+
+    struct Damaged {
+        SDL_Rect area;
+        /// The lowest place in the list of what changed there.
+        int lowest;
+    };
+
+    static void Merge(Damaged& into, const Damaged& other) {
+        SDL_UnionRect(&into.area, &other.area, &into.area);
+        into.lowest = std::min(into.lowest, other.lowest);
+    }
+
+    /// Draws the commands from `first` up to `end` that reach into the area again, over the background or not.
+    void Paint(const DrawList& list, Vec2 zoom, const SDL_Rect& area, int first, int end, bool overBackground) {
+        SDL_Renderer* target = renderer.get();
+        SDL_RenderSetClipRect(target, &area);
+        if (overBackground) {
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+            SDL_RenderFillRect(target, &area);
+        }
+        batch = {};
+        for (int i = first; i < end; ++i) {
+            if (SDL_HasIntersection(&reaches[i], &area)) Draw(list, list.Commands()[i], zoom, area);
+        }
+        Flush();
+    }
+
+    /// Draws the frame again where it changed. What lies under the lowest change is copied from `under` instead,
+    /// where that holds it.
+    void Repaint(const DrawList& list, Vec2 zoom, const Damaged& part) {
+        SDL_Renderer* target = renderer.get();
+        const int count = static_cast<int>(list.Commands().size());
+        if (underCount == 0) {
+            SDL_SetRenderTarget(target, frame.get());
+            return Paint(list, zoom, part.area, 0, count, true);
+        }
+        if (part.lowest < underCount) {
+            SDL_SetRenderTarget(target, under.get());
+            Paint(list, zoom, part.area, 0, underCount, true);
+        }
+        SDL_SetRenderTarget(target, frame.get());
+        SDL_RenderSetClipRect(target, &part.area);
+        SDL_RenderCopy(target, under.get(), &part.area, &part.area);
+        ++cost.drawCalls;
+        cost.coveredPixels += static_cast<double>(Area(part.area));
+        Paint(list, zoom, part.area, underCount, count, false);
+    }
+
+    /// The place in the list below which only a small share of the damage lies: what is below it is worth keeping.
+    int StillBottom() const {
+        long total = 0;
+        for (const Damaged& part : damage) total += Area(part.area);
+        static thread_local std::vector<Damaged> byPlace;
+        byPlace = damage;
+        std::ranges::sort(byPlace, {}, &Damaged::lowest);
+        long below = 0;
+        for (const Damaged& part : byPlace) {
+            below += Area(part.area);
+            if (below > total * MOST_DAMAGE_BELOW) return part.lowest;
+        }
+        return 0;
+    }
+
+    /// Keeps the bottom of the list up to `still`, once what changes has stayed above a new place for a few frames.
+    void FollowStillBottom(const DrawList& list, Vec2 zoom, const SDL_Rect& window, int still) {
+        const bool better = still < underCount || (underCount == 0 && still > 0);
+        stillFrames = better ? stillFrames + 1 : 0;
+        stillCommands = stillFrames == 1 ? still : std::min(stillCommands, still);
+        if (stillFrames < STEADY_FRAMES || !under) return;
+        underCount = 0;
+        stillFrames = 0;
+        SDL_SetRenderTarget(renderer.get(), under.get());
+        Paint(list, zoom, window, 0, stillCommands, true);
+        underCount = stillCommands;
+    }
+
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_Rect clip{};
+    };
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
     TextureCache textures;
+    Batch batch;
+    std::vector<Vertex> meshVertices;
+    std::vector<int> meshIndices;
     std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    FrameCost cost;
+    /// The last frame, kept so that only what changes in it is drawn again; null when the driver cannot keep one.
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> frame{nullptr, SDL_DestroyTexture};
+    /// The first `underCount` commands of the list, drawn over the background, and kept while they hold still.
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> under{nullptr, SDL_DestroyTexture};
+    int underCount = 0;
+    int stillCommands = 0, stillFrames = 0;
+    glm::ivec2 framePixels{0};
+    bool canKeepFrames = true;
+    /// The list last presented, and where each of its commands reached.
+    DrawList previous;
+    std::vector<SDL_Rect> previousReaches, reaches;
+    std::vector<Damaged> damage;
+    bool mustPresent = true;
 };
 
 WindowRenderer::WindowRenderer(SDL_Window* window) : _backend(std::make_unique<Backend>()) {
@@ -196,17 +439,121 @@ WindowRenderer::WindowRenderer(SDL_Window* window) : _backend(std::make_unique<B
 
 WindowRenderer::~WindowRenderer() = default;
 
-void WindowRenderer::Present(const DrawList& list) {
-    SDL_Renderer* renderer = _backend->renderer.get();
+float WindowRenderer::Present(const DrawList& list) {
+    Backend& backend = *_backend;
+    SDL_Renderer* renderer = backend.renderer.get();
+    backend.cost = {};
     glm::ivec2 pixels{0};
     SDL_GetRendererOutputSize(renderer, &pixels.x, &pixels.y);
-    SDL_SetRenderDrawColor(renderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-    SDL_RenderClear(renderer);
-    if (pixels.x > 0 && pixels.y > 0) {
-        for (const auto& command : list.Commands()) _backend->Draw(list, command, Vec2(pixels) / list.Size());
+    if (pixels.x <= 0 || pixels.y <= 0 || list.Size().x <= 0 || list.Size().y <= 0) return 0;
+    const Vec2 zoom = Vec2(pixels) / list.Size();
+    const SDL_Rect window{0, 0, pixels.x, pixels.y};
+
+    const auto& commands = list.Commands();
+    const auto& before = backend.previous.Commands();
+    const int count = static_cast<int>(commands.size()), previousCount = static_cast<int>(before.size());
+    backend.reaches.clear();
+    for (const DrawList::Command& command : commands)
+        backend.reaches.push_back(Backend::Reach(list, command, zoom, pixels));
+
+    if (backend.canKeepFrames && backend.framePixels != pixels) {
+        backend.frame.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
+        backend.under.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
+        backend.canKeepFrames = backend.frame != nullptr;
+        for (SDL_Texture* kept : {backend.frame.get(), backend.under.get()}) {
+            if (kept) SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        }
+        backend.framePixels = pixels;
+        backend.mustPresent = true;
+    }
+    const bool comparable = !backend.mustPresent && list.Size() == backend.previous.Size();
+
+    // Commands are matched by their places in the two lists; when some came or went, each is matched with the next
+    // one of the last frame that shows the same picture, a little way ahead at most. What moved, changed, came or
+    // went is drawn again where it is and where it was. A picture that takes another's place changes at once, and
+    // counts as no movement.
+    backend.damage.clear();
+    int still = 0;
+    float moved = comparable ? 0 : std::numeric_limits<float>::infinity();
+    if (comparable) {
+        const auto distance = [&](int mine, int theirs) {
+            return list.Distance(commands[mine], backend.previous, before[theirs]);
+        };
+        const auto compare = [&](int mine, int theirs) {
+            const float apart = distance(mine, theirs);
+            if (apart == 0) return;
+            if (std::isfinite(apart)) moved = std::max(moved, apart);
+            backend.Damage(backend.reaches[mine], mine);
+            backend.Damage(backend.previousReaches[theirs], mine);
+        };
+        // Below the first command that came or went, the two lists still match place for place.
+        int matching = count;
+        int mine = 0, theirs = 0;
+        if (count == previousCount) {
+            for (; mine < count; ++mine) compare(mine, mine);
+            theirs = previousCount;
+        } else {
+            while (mine < count && theirs < previousCount) {
+                int ahead = 0;
+                while (ahead < MATCH_AHEAD && theirs + ahead < previousCount &&
+                       !std::isfinite(distance(mine, theirs + ahead))) {
+                    ++ahead;
+                }
+                if (ahead == MATCH_AHEAD || theirs + ahead == previousCount) {
+                    matching = std::min(matching, mine);
+                    backend.Damage(backend.reaches[mine], mine);
+                    ++mine;
+                    continue;
+                }
+                if (ahead > 0) matching = std::min(matching, mine);
+                for (; ahead > 0; --ahead) backend.Damage(backend.previousReaches[theirs++], mine);
+                compare(mine++, theirs++);
+            }
+            matching = std::min(matching, mine);
+        }
+        for (; mine < count; ++mine) backend.Damage(backend.reaches[mine], mine);
+        for (; theirs < previousCount; ++theirs) backend.Damage(backend.previousReaches[theirs], count);
+        if (backend.damage.empty()) return 0;
+        if (matching < backend.underCount) backend.underCount = 0;
+        still = backend.StillBottom();
+        backend.MergeDamage(backend.underCount > 0 ? backend.underCount : still);
+    } else {
+        backend.underCount = 0;
+    }
+    int lowest = count;
+    for (const Backend::Damaged& part : backend.damage) lowest = std::min(lowest, part.lowest);
+    if (!comparable || !backend.frame) {
+        backend.damage = {{window, comparable ? lowest : 0}};
+    }
+
+    if (backend.frame) backend.FollowStillBottom(list, zoom, window, still);
+    // What changed below the kept bottom is drawn into it first.
+    std::ranges::stable_partition(backend.damage,
+                                  [&](const Backend::Damaged& part) { return part.lowest < backend.underCount; });
+    for (const Backend::Damaged& part : backend.damage) backend.Repaint(list, zoom, part);
+    if (backend.frame) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, backend.frame.get(), nullptr, nullptr);
+        ++backend.cost.drawCalls;
+        backend.cost.coveredPixels += static_cast<double>(Backend::Area(window));
     }
     SDL_RenderPresent(renderer);
-    _backend->textures.EndFrame();
+    backend.textures.EndFrame();
+    backend.previous = list;
+    std::swap(backend.previousReaches, backend.reaches);
+    backend.mustPresent = false;
+    return moved;
+}
+
+void WindowRenderer::Redraw() {
+    _backend->mustPresent = true;
+}
+
+const WindowRenderer::FrameCost& WindowRenderer::LastFrame() const {
+    return _backend->cost;
 }
 
 HeadlessRenderer::HeadlessRenderer() : _textures(std::make_unique<TextureCache>()) {}
@@ -219,8 +566,15 @@ Bitmap HeadlessRenderer::Render(const DrawList& list) {
         const TextureCache::Texture* texture = _textures->Find(list, command);
         TriangleFiller filler(target, WholePixels(command.clip, {1, 1}), texture ? &texture->bitmap : nullptr,
                               command.blend);
-        const auto vertices = list.Vertices(command);
-        const auto indices = list.Indices(command);
+        std::span vertices = list.Vertices(command);
+        std::span indices = list.Indices(command);
+        if (texture) {
+            _vertices.clear();
+            _indices.clear();
+            texture->Cut(vertices, indices, _vertices, _indices);
+            vertices = _vertices;
+            indices = _indices;
+        }
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             filler.Fill(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
         }

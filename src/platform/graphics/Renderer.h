@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "platform/graphics/Bitmap.h"
+#include <vector>
 
-class DrawList;
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DrawList.h"
+
 class TextureCache;
 struct SDL_Window;
 
@@ -15,8 +17,21 @@ public:
     explicit WindowRenderer(SDL_Window* window);
     ~WindowRenderer();
 
-    /// Draws the list stretched over the whole window and presents it.
-    void Present(const DrawList& list);
+    /// What the last `Present` asked of the graphics driver.
+    struct FrameCost {
+        int drawCalls = 0;
+        /// The area of the triangles drawn, within their clips, in window pixels.
+        double coveredPixels = 0;
+    };
+
+    /// Draws the list stretched over the whole window and presents it, unless it is the same as the last one.
+    /// Commands at the bottom and the top of the list that stay the same from frame to frame are drawn once into
+    /// textures that stand in for them. Answers how far anything moved since the last frame, in the list's pixels:
+    /// 0 when nothing changed and infinite when what is shown changed more than by moving.
+    float Present(const DrawList& list);
+    /// The next `Present` draws and presents even the same list: the window's content was lost.
+    void Redraw();
+    const FrameCost& LastFrame() const;
 
 private:
     struct Backend;
@@ -34,4 +49,6 @@ public:
 
 private:
     std::unique_ptr<TextureCache> _textures;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
 };

@@ -52,13 +52,99 @@ glm::ivec2 PixelsAt(const DrawList::Command& command, int step) {
     return glm::max(glm::round(SourceSize(command) * Resolution(step)), 1.0f);
 }
 
-Bitmap Rasterize(const DrawList::Command& command, int step) {
+/// Cutting pays only when it leaves out a good share of the texels.
+constexpr float MOST_KEPT = 0.85f;
+
+/// The bitmap cut down to the texels that show, and one transparent texel round them where the picture has it: that
+/// keeps the filtering at their edges just as it was.
+TextureCache::Texture Cut(Bitmap whole) {
+    glm::ivec2 low{whole.width, whole.height}, high{0, 0};
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            if (whole.At(x, y).a == 0) continue;
+            low = glm::min(low, {x, y});
+            high = glm::max(high, {x + 1, y + 1});
+        }
+    }
+    const glm::ivec2 size{whole.width, whole.height};
+    if (high.x <= low.x) return {.bitmap = Bitmap(1, 1), .visible = {}, .size = size};
+    low = glm::max(low - 1, 0);
+    high = glm::min(high + 1, size);
+    const glm::ivec2 kept = high - low;
+    if (static_cast<float>(kept.x * kept.y) > MOST_KEPT * static_cast<float>(size.x * size.y)) {
+        return {.bitmap = std::move(whole), .size = size};
+    }
+    Bitmap part(kept.x, kept.y);
+    for (int y = 0; y < kept.y; ++y) {
+        std::copy_n(&whole.At(low.x, low.y + y), kept.x, &part.At(0, y));
+    }
+    return {.bitmap = std::move(part), .visible = {Vec2(low) / Vec2(size), Vec2(high) / Vec2(size)}, .size = size};
+}
+
+TextureCache::Texture Rasterize(const DrawList::Command& command, int step) {
     const glm::ivec2 pixels = PixelsAt(command, step);
-    return command.picture ? command.picture->Rasterize(pixels.x, pixels.y)
-                           : command.glyph.Rasterize(pixels.x, pixels.y);
+    return Cut(command.picture ? command.picture->Rasterize(pixels.x, pixels.y)
+                               : command.glyph.Rasterize(pixels.x, pixels.y));
+}
+
+/// The part of a polygon on one side of a line of constant texture coordinate.
+void KeepSide(std::vector<Vertex>& polygon, std::vector<Vertex>& kept, int axis, float bound, bool below) {
+    const auto inside = [&](const Vertex& vertex) {
+        return below ? vertex.uv[axis] <= bound : vertex.uv[axis] >= bound;
+    };
+    // Two triangles that share an edge must cut it at exactly the same point, or a seam would open between them: the
+    // point is found from the edge's ends in the same order whichever way round the triangle runs.
+    const auto precedes = [](const Vertex& one, const Vertex& other) {
+        return std::tie(one.uv.x, one.uv.y, one.position.x, one.position.y) <
+               std::tie(other.uv.x, other.uv.y, other.position.x, other.position.y);
+    };
+    kept.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& start = polygon[i];
+        if (inside(start)) kept.push_back(start);
+        const Vertex& end = polygon[(i + 1) % polygon.size()];
+        if (inside(start) == inside(end)) continue;
+        const Vertex &from = precedes(start, end) ? start : end, &to = precedes(start, end) ? end : start;
+        const float share = (bound - from.uv[axis]) / (to.uv[axis] - from.uv[axis]);
+        kept.push_back({glm::mix(from.position, to.position, share),
+                        glm::mix(from.uv, to.uv, share),
+                        {glm::mix(from.color.r, to.color.r, share), glm::mix(from.color.g, to.color.g, share),
+                         glm::mix(from.color.b, to.color.b, share), glm::mix(from.color.a, to.color.a, share)}});
+    }
+    std::swap(polygon, kept);
 }
 
 }  // namespace
+
+void TextureCache::Texture::Cut(std::span<const Vertex> mesh, std::span<const int> triangles,
+                                std::vector<Vertex>& vertices, std::vector<int>& indices) const {
+    const int first = static_cast<int>(vertices.size());
+    if (visible == Rect{{0, 0}, {1, 1}}) {
+        vertices.insert(vertices.end(), mesh.begin(), mesh.end());
+        for (const int index : triangles) indices.push_back(first + index);
+        return;
+    }
+    if (visible.IsEmpty()) return;
+
+    const Vec2 scale = 1.0f / visible.Size();
+    const auto add = [&](const Vertex& vertex) {
+        vertices.push_back({vertex.position, (vertex.uv - visible.min) * scale, vertex.color});
+    };
+    static thread_local std::vector<Vertex> polygon, kept;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        polygon = {mesh[triangles[i]], mesh[triangles[i + 1]], mesh[triangles[i + 2]]};
+        KeepSide(polygon, kept, 0, visible.min.x, false);
+        KeepSide(polygon, kept, 0, visible.max.x, true);
+        KeepSide(polygon, kept, 1, visible.min.y, false);
+        KeepSide(polygon, kept, 1, visible.max.y, true);
+        if (polygon.size() < 3) continue;
+        const int corner = static_cast<int>(vertices.size());
+        for (const Vertex& vertex : polygon) add(vertex);
+        for (int next = 1; next + 1 < std::ssize(polygon); ++next) {
+            for (const int index : {corner, corner + next, corner + next + 1}) indices.push_back(index);
+        }
+    }
+}
 
 TextureCache::Texture* TextureCache::Find(const DrawList& list, const DrawList::Command& command, float zoom) {
     if (!command.picture && !command.glyph.glyph) return nullptr;
@@ -107,7 +193,7 @@ void TextureCache::RasterizeNewPictures(const DrawList& list, float zoom) {
         const DrawList::Command* command;
         int step;
         Key key;
-        Bitmap bitmap;
+        Texture texture;
     };
     std::vector<Job> jobs;
     for (const DrawList::Command& command : list.Commands()) {
@@ -125,14 +211,14 @@ void TextureCache::RasterizeNewPictures(const DrawList& list, float zoom) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].bitmap = Rasterize(*jobs[i].command, jobs[i].step);
+            jobs[i].texture = Rasterize(*jobs[i].command, jobs[i].step);
     };
     std::vector<std::future<void>> workers;
     while (workers.size() + 1 < std::min(jobs.size(), MAX_THREADS)) workers.push_back(std::async(work));
     work();
     for (std::future<void>& worker : workers) worker.get();
 
-    for (Job& job : jobs) Keep(*job.command, job.step, std::move(job.bitmap));
+    for (Job& job : jobs) Keep(*job.command, job.step, std::move(job.texture));
     _rasterizations += static_cast<int>(jobs.size());
 }
 
@@ -145,15 +231,24 @@ TextureCache::Texture& TextureCache::AtStep(const DrawList::Command& command, St
         ++_rasterizations;
         return Keep(command, steps.shown, Rasterize(command, steps.shown));
     }
-    const Bitmap& larger = AtStep(command, {steps.shown + OCTAVE, steps.natural}).bitmap;
+    const Texture& larger = AtStep(command, {steps.shown + OCTAVE, steps.natural});
+    if (larger.bitmap.pixels.empty()) {
+        ++_rasterizations;
+        return Keep(command, steps.shown, Rasterize(command, steps.shown));
+    }
+    // The larger bitmap may be cut: it is averaged down as the whole picture, with nothing round what it holds.
+    const Vec2 offset = glm::round(larger.visible.min * Vec2(larger.size));
+    const Vec2 end = Vec2(larger.size) - offset;
     const glm::ivec2 pixels = PixelsAt(command, steps.shown);
-    return Keep(command, steps.shown, larger.Resampled(0, 0, larger.width, larger.height, pixels.x, pixels.y));
+    return Keep(command, steps.shown,
+                Cut(larger.bitmap.Resampled(-offset.x, -offset.y, end.x, end.y, pixels.x, pixels.y)));
 }
 
-TextureCache::Texture& TextureCache::Keep(const DrawList::Command& command, int step, Bitmap bitmap) {
-    _bytes += bitmap.pixels.size() * sizeof(Pixel);
+TextureCache::Texture& TextureCache::Keep(const DrawList::Command& command, int step, Texture texture) {
+    const std::size_t bytes = texture.bitmap.pixels.size() * sizeof(Pixel);
+    _bytes += bytes;
     Entry& entry = _entries[KeyOf(command, step)];
-    entry = {{std::move(bitmap), nullptr}, command.picture, _frame};
+    entry = {std::move(texture), command.picture, _frame, bytes};
     return entry.texture;
 }
 
@@ -165,7 +260,7 @@ void TextureCache::EndFrame() {
         if (oldest == _frame) break;
         std::erase_if(_entries, [&](const auto& item) {
             if (item.second.lastFrame != oldest) return false;
-            _bytes -= item.second.texture.bitmap.pixels.size() * sizeof(Pixel);
+            _bytes -= item.second.bytes;
             return true;
         });
     }

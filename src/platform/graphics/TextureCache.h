@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <tuple>
 
 #include "platform/graphics/Bitmap.h"
@@ -16,8 +17,19 @@ public:
     static constexpr std::size_t DEFAULT_BUDGET = 192u << 20;
 
     struct Texture {
+        /// The mesh of a command cut to the texels that show, with texture coordinates in `bitmap`. Appends to
+        /// `vertices`, and to `indices` their places in it.
+        void Cut(std::span<const Vertex> mesh, std::span<const int> triangles, std::vector<Vertex>& vertices,
+                 std::vector<int>& indices) const;
+
+        /// Only the texels that show and a transparent one round them, so that the empty margins of a picture cost
+        /// nothing to draw.
         Bitmap bitmap;
-        /// The window renderer's copy.
+        /// What of the whole picture the bitmap holds, in the mesh's texture coordinates; empty when nothing shows.
+        Rect visible{{0, 0}, {1, 1}};
+        /// The whole picture's texels.
+        glm::ivec2 size{0};
+        /// The window renderer's copy. Once it has one, it lets the bitmap's pixels go.
         std::shared_ptr<SDL_Texture> uploaded;
     };
 
@@ -43,6 +55,8 @@ private:
         /// Held so that no other picture gets the address in the key.
         std::shared_ptr<const Svg> picture;
         long lastFrame = 0;
+        /// What the texture holds, in memory or in the driver's.
+        std::size_t bytes = 0;
     };
 
     /// Resolutions: the one that a showing needs, and the one of the picture's own size on this window.
@@ -56,7 +70,7 @@ private:
     /// A window that opens brings dozens of new pictures at once, so they are shared out among the cores.
     void RasterizeNewPictures(const DrawList& list, float zoom);
     Texture& AtStep(const DrawList::Command& command, Steps steps);
-    Texture& Keep(const DrawList::Command& command, int step, Bitmap bitmap);
+    Texture& Keep(const DrawList::Command& command, int step, Texture texture);
 
     std::map<Key, Entry> _entries;
     std::size_t _budget;

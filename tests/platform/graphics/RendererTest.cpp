@@ -73,12 +73,36 @@ TEST_F(Drawing, TilesWrapRoundWithoutGaps) {
     EXPECT_EQ(std::ranges::count(shown.pixels, 0, &Pixel::g), 100 * 100);
 }
 
+TEST(DrawList, TellsHowFarACommandMovedSinceTheLastFrame) {
+    const Sprite one(Picture("")), other(Picture(""));
+    const auto listed = [&](const Sprite& sprite, Vec2 at, Color tint) {
+        DrawList list;
+        list.Begin({720, 1280});
+        list.AddSprite(&sprite, {at, at + Vec2(40)}, Mat4(1), tint);
+        return list;
+    };
+    const DrawList before = listed(one, {0, 0}, {});
+    const struct {
+        const char* name;
+        DrawList after;
+        float distance;
+    } cases[] = {
+        {"the same", listed(one, {0, 0}, {}), 0},
+        {"moved", listed(one, {3, 4}, {}), 5},
+        {"recoloured", listed(one, {0, 0}, {1, 1, 1, 0.5f}), std::numeric_limits<float>::min()},
+        {"another picture", listed(other, {0, 0}, {}), std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& [name, after, distance] : cases) {
+        EXPECT_FLOAT_EQ(after.Distance(after.Commands()[0], before, before.Commands()[0]), distance) << name;
+    }
+}
+
 /// Shows a picture for one frame, and answers the width of the texture it got.
 int Show(TextureCache& cache, const Sprite& sprite, float scale) {
     DrawList list;
     list.Begin({720, 1280});
     list.AddSprite(&sprite, {{0, 0}, sprite.Size() * scale}, Mat4(1), {});
-    const int width = cache.Find(list, list.Commands().at(0))->bitmap.width;
+    const int width = cache.Find(list, list.Commands().at(0))->size.x;
     cache.EndFrame();
     return width;
 }
@@ -101,6 +125,32 @@ TEST(TextureCache, DropsWhatWasUnusedForLongest) {
     for (const Sprite* sprite : {&kept, &first, &kept, &second, &kept}) Show(cache, *sprite, 1);
     EXPECT_EQ(cache.Rasterizations(), 3);
     EXPECT_LE(cache.Bytes(), ROOM_FOR_TWO);
+}
+
+TEST(TextureCache, CutsTheTwoHalvesOfATurnedQuadAlongTheSameEdge) {
+    // The quad's diagonal crosses what shows; each half must end its side of it exactly where the other does, or a
+    // seam of background opens along it.
+    TextureCache::Texture texture{.visible = {{0.2f, 0.4f}, {0.7f, 0.9f}}};
+    const int halves[] = {0, 1, 2, 0, 2, 3};
+    int seams = 0;
+    for (int turn = 0; turn < 200; ++turn) {
+        const float angle = 0.0123f * turn;
+        const Vec2 x{std::cos(angle) * 97.3f, std::sin(angle) * 97.3f}, y{-x.y * 1.3f, x.x * 1.3f};
+        const Vec2 origin{123.4f + 0.37f * turn, 56.7f - 0.11f * turn};
+        std::vector<Vertex> quad;
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            quad.push_back({origin + x * uv.x + y * uv.y, uv});
+        }
+        std::vector<Vertex> first, second;
+        std::vector<int> indices;
+        texture.Cut(quad, std::span(halves).first(3), first, indices);
+        texture.Cut(quad, std::span(halves).last(3), second, indices);
+        const auto shared = std::ranges::count_if(first, [&](const Vertex& mine) {
+            return std::ranges::any_of(second, [&](const Vertex& theirs) { return theirs.position == mine.position; });
+        });
+        seams += shared < 2;
+    }
+    EXPECT_EQ(seams, 0);
 }
 
 TEST(Svg, RefusesImpossibleMeasures) {
