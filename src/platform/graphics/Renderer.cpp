@@ -507,14 +507,11 @@ float WindowRenderer::Present(const DrawList& list) {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
         backend.over.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
-        // Its colours are already times their cover.
-        if (backend.over) {
-            SDL_SetTextureBlendMode(
-                backend.over.get(),
-                SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-        }
+        // Its colours are already times their cover; a driver that cannot blend so keeps no top.
+        const SDL_BlendMode overNothing = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (backend.over && SDL_SetTextureBlendMode(backend.over.get(), overNothing) != 0) backend.over.reset();
         backend.canKeepFrames = backend.frame != nullptr;
         for (SDL_Texture* kept : {backend.frame.get(), backend.under.get()}) {
             if (kept) SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
