@@ -3,9 +3,9 @@
 #include <algorithm>
 
 void FramePacer::Note(float movedPixels, double seconds, bool touching) {
-    // A thing that jumps is no movement that more frames would smooth, and a fast one lasts two frames at least.
-    const double frames = std::max(seconds, _displayPeriod) / _displayPeriod;
-    const bool fast = movedPixels > FAST * _displayPeriod * frames && movedPixels <= LEAP * frames;
+    // A thing that jumps is no movement that more frames would smooth, however long the frame, and a fast one lasts
+    // two frames at least.
+    const bool fast = movedPixels > FAST * std::max(seconds, _displayPeriod) && movedPixels <= LEAP;
     _sinceBusy = touching || (fast && _wasFast) ? 0 : _sinceBusy + seconds;
     _wasFast = fast;
 }

@@ -10,7 +10,7 @@ public:
     static constexpr double WAKE_EARLY = 0.95;
     /// In window pixels a second: faster, a movement would show its steps at the resting rate.
     static constexpr float FAST = 400;
-    /// Farther than this in a display's frame, a thing was put somewhere else, as a spark that starts anew is.
+    /// Farther than this from one frame to the next, a thing was put somewhere else, as a spark that starts anew is.
     static constexpr float LEAP = 120;
     /// How long the display's rate outlasts the last fast movement or touch, in seconds.
     static constexpr double LINGER = 0.3;

@@ -131,16 +131,30 @@ float DrawList::Distance(const Command& mine, const DrawList& other, const Comma
         !std::ranges::equal(Indices(mine), other.Indices(theirs))) {
         return UNLIKE;
     }
-    float distance =
-        std::max(glm::length(mine.clip.min - theirs.clip.min), glm::length(mine.clip.max - theirs.clip.max));
-    bool recoloured = false;
-    const auto before = other.Vertices(theirs);
-    for (std::size_t i = 0; const Vertex& vertex : Vertices(mine)) {
-        const Vertex& was = before[i++];
-        distance = std::max(distance, glm::length(vertex.position - was.position));
-        recoloured = recoloured || vertex.uv != was.uv || vertex.color != was.color;
+    // A thing moves as a whole with its centre. How its parts move about the centre counts in full only where the
+    // thing is large enough for the eye to follow them, as round a wheel's rim: a small thing's flapping or pulsing
+    // reads as a flicker at any rate.
+    const auto before = other.Vertices(theirs), after = Vertices(mine);
+    Vec2 centre{0}, was{0};
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        centre += after[i].position;
+        was += before[i].position;
     }
-    return recoloured ? std::max(distance, std::numeric_limits<float>::min()) : distance;
+    const float count = static_cast<float>(std::max<std::size_t>(after.size(), 1));
+    centre /= count;
+    was /= count;
+    float reshaped = 0, radius = 0;
+    bool changed = false;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const Vertex &vertex = after[i], &then = before[i];
+        reshaped = std::max(reshaped, glm::length((vertex.position - centre) - (then.position - was)));
+        radius = std::max(radius, glm::length(vertex.position - centre));
+        changed = changed || vertex.position != then.position || vertex.uv != then.uv || vertex.color != then.color;
+    }
+    const float distance =
+        std::max({glm::length(mine.clip.min - theirs.clip.min), glm::length(mine.clip.max - theirs.clip.max),
+                  glm::length(centre - was), reshaped * std::min(1.0f, radius / FOLLOWED_RADIUS)});
+    return changed ? std::max(distance, std::numeric_limits<float>::min()) : distance;
 }
 
 std::span<const Vertex> DrawList::Vertices(const Command& command) const {

@@ -64,9 +64,11 @@ public:
     /// One glyph of `size` units with its origin at `origin`, grown all round by `outline` units.
     void AddGlyph(const Glyph& glyph, Vec2 origin, float size, float outline, const Mat4& toScreen, Color color);
 
-    /// How far the vertices or the clip of a command of this list lie from those of a command of `other`, in pixels:
-    /// 0 when it draws exactly the same, infinite when it is not the same kind of mesh of the same picture, and at
-    /// least the smallest positive number when only colours or texture coordinates differ.
+    /// How far a command of this list moved from a command of `other`, in pixels: the farther of its clip's corners
+    /// and its centre, or of its vertices about the centre as they turn or change shape, in part only where the mesh
+    /// is smaller than `FOLLOWED_RADIUS`. 0 when it draws exactly the same, infinite when it is not the same kind of
+    /// mesh of the same picture, and at least the smallest positive number when anything else differs.
+    static constexpr float FOLLOWED_RADIUS = 60;
     float Distance(const Command& mine, const DrawList& other, const Command& theirs) const;
 
     /// The larger of the scales along the two local axes.

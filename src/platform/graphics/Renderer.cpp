@@ -29,6 +29,8 @@ constexpr std::size_t MAX_DAMAGED_AREAS = 6;
 constexpr std::size_t MANY_DAMAGED_AREAS = 24;
 /// How far ahead in the last frame's list a command's match is looked for.
 constexpr int MATCH_AHEAD = 8;
+/// How many times over the kept top of the list must cover a damaged area for one copy of it to cost less.
+constexpr double TOP_WORTH_KEEPING = 1.5;
 
 SDL_Rect WholePixels(const Rect& rect, Vec2 zoom) {
     const glm::ivec2 min = glm::round(rect.min * zoom), max = glm::round(rect.max * zoom);
@@ -355,24 +357,62 @@ struct WindowRenderer::Backend {
     }
 
     /// Draws the frame again where it changed. What lies under the lowest change is copied from `under` instead,
-    /// where that holds it.
+    /// where that holds it, and what lies over the highest from `over`, where that costs less than drawing it.
     void Repaint(const DrawList& list, Vec2 zoom, const Damaged& part) {
         SDL_Renderer* target = renderer.get();
         const int count = static_cast<int>(list.Commands().size());
+        const int top = IsTopWorthCopying(part.area, count) ? count - overCount : count;
         if (underCount == 0) {
             SDL_SetRenderTarget(target, frame.get());
-            return Paint(list, zoom, part.area, 0, count, true);
+            Paint(list, zoom, part.area, 0, top, true);
+        } else {
+            if (part.lowest < underCount) {
+                SDL_SetRenderTarget(target, under.get());
+                Paint(list, zoom, part.area, 0, underCount, true);
+            }
+            SDL_SetRenderTarget(target, frame.get());
+            Copy(under.get(), part.area);
+            Paint(list, zoom, part.area, underCount, top, false);
         }
-        if (part.lowest < underCount) {
-            SDL_SetRenderTarget(target, under.get());
-            Paint(list, zoom, part.area, 0, underCount, true);
-        }
-        SDL_SetRenderTarget(target, frame.get());
-        SDL_RenderSetClipRect(target, &part.area);
-        SDL_RenderCopy(target, under.get(), &part.area, &part.area);
+        if (top < count) Copy(over.get(), part.area);
+    }
+
+    void Copy(SDL_Texture* texture, const SDL_Rect& area) {
+        SDL_RenderSetClipRect(renderer.get(), &area);
+        SDL_RenderCopy(renderer.get(), texture, &area, &area);
         ++cost.drawCalls;
-        cost.coveredPixels += static_cast<double>(Area(part.area));
-        Paint(list, zoom, part.area, underCount, count, false);
+        cost.coveredPixels += static_cast<double>(Area(area));
+    }
+
+    /// Whether the kept top's commands would cover the area more than a copy of it does.
+    bool IsTopWorthCopying(const SDL_Rect& area, int count) const {
+        if (overCount == 0 || count - overCount < underCount) return false;
+        long covered = 0;
+        for (int i = count - overCount; i < count; ++i) {
+            SDL_Rect both{};
+            if (SDL_IntersectRect(&reaches[i], &area, &both)) covered += Area(both);
+        }
+        return static_cast<double>(covered) > TOP_WORTH_KEEPING * static_cast<double>(Area(area));
+    }
+
+    /// Keeps the commands above the highest change, once it has stayed below a new place for a few frames. They are
+    /// drawn over nothing, each colour times its cover, so that one copy blends them all at once over what is below.
+    void FollowStillTop(const DrawList& list, Vec2 zoom, const SDL_Rect& window, int highest) {
+        const int count = static_cast<int>(list.Commands().size());
+        const int still = std::max(count - 1 - highest, 0);
+        const bool better = still > overCount && count - still >= underCount;
+        overFrames = better ? overFrames + 1 : 0;
+        overCommands = overFrames == 1 ? still : std::min(overCommands, still);
+        if (overFrames < STEADY_FRAMES || !over) return;
+        overFrames = 0;
+        SDL_Renderer* target = renderer.get();
+        SDL_SetRenderTarget(target, over.get());
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target, 0, 0, 0, 0);
+        SDL_RenderClear(target);
+        Paint(list, zoom, window, count - overCommands, count, false);
+        overCount = overCommands;
     }
 
     /// The place in the list below which only a small share of the damage lies: what is below it is worth keeping.
@@ -423,6 +463,10 @@ struct WindowRenderer::Backend {
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> under{nullptr, SDL_DestroyTexture};
     int underCount = 0;
     int stillCommands = 0, stillFrames = 0;
+    /// The last `overCount` commands of the list, drawn over nothing, and kept while they hold still.
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> over{nullptr, SDL_DestroyTexture};
+    int overCount = 0;
+    int overCommands = 0, overFrames = 0;
     glm::ivec2 framePixels{0};
     bool canKeepFrames = true;
     /// The list last presented, and where each of its commands reached.
@@ -461,6 +505,13 @@ float WindowRenderer::Present(const DrawList& list) {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
         backend.under.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
+        backend.over.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
+        // Its colours are already times their cover; a driver that cannot blend so keeps no top.
+        const SDL_BlendMode overNothing = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (backend.over && SDL_SetTextureBlendMode(backend.over.get(), overNothing) != 0) backend.over.reset();
         backend.canKeepFrames = backend.frame != nullptr;
         for (SDL_Texture* kept : {backend.frame.get(), backend.under.get()}) {
             if (kept) SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
@@ -476,6 +527,9 @@ float WindowRenderer::Present(const DrawList& list) {
     // counts as no movement.
     backend.damage.clear();
     int still = 0;
+    // The highest place in this frame's list of what changed; when commands came or went, what lies above keeps no
+    // place of its own.
+    int highest = comparable && count == previousCount ? -1 : count - 1;
     float moved = comparable ? 0 : std::numeric_limits<float>::infinity();
     if (comparable) {
         const auto distance = [&](int mine, int theirs) {
@@ -484,6 +538,7 @@ float WindowRenderer::Present(const DrawList& list) {
         const auto compare = [&](int mine, int theirs) {
             const float apart = distance(mine, theirs);
             if (apart == 0) return;
+            highest = std::max(highest, mine);
             if (std::isfinite(apart)) moved = std::max(moved, apart);
             backend.Damage(backend.reaches[mine], mine);
             backend.Damage(backend.previousReaches[theirs], mine);
@@ -528,7 +583,11 @@ float WindowRenderer::Present(const DrawList& list) {
         backend.damage = {{window, comparable ? lowest : 0}};
     }
 
-    if (backend.frame) backend.FollowStillBottom(list, zoom, window, still);
+    if (highest >= count - backend.overCount) backend.overCount = 0;
+    if (backend.frame) {
+        backend.FollowStillBottom(list, zoom, window, still);
+        backend.FollowStillTop(list, zoom, window, highest);
+    }
     // What changed below the kept bottom is drawn into it first.
     std::ranges::stable_partition(backend.damage,
                                   [&](const Backend::Damaged& part) { return part.lowest < backend.underCount; });

@@ -11,6 +11,7 @@ constexpr double FULL = FRAME * FramePacer::WAKE_EARLY;
 struct Frame {
     float moved;
     bool touching = false;
+    double seconds = FRAME;
 };
 
 /// The pacer starts at the display's rate, and each case then plays its frames after half a second at rest.
@@ -26,6 +27,12 @@ TEST(FramePacer, RunsAtTheDisplaysRateOnlyWhileTouchedOrMovingFast) {
         {"a fast tween", {{fast}, {fast}}, FULL},
         {"a single jump", {{100}, {0}}, REST},
         {"sparks that start anew", {{1000}, {1000}, {1000}}, REST},
+        // Twice as far in a frame twice as long is no faster, but a leap stays a leap.
+        {"a slow sway at rest", {{slow * 2, false, 2 * FRAME}, {slow * 2, false, 2 * FRAME}}, REST},
+        {"a fast tween at rest", {{fast * 2, false, 2 * FRAME}, {fast * 2, false, 2 * FRAME}}, FULL},
+        {"sparks that start anew at rest",
+         {{FramePacer::LEAP * 1.5f, false, 2 * FRAME}, {FramePacer::LEAP * 1.5f, false, 2 * FRAME}},
+         REST},
         {"a moment after a tween", {{fast}, {fast}, {0}, {0}}, FULL},
     };
     for (const auto& [name, frames, period] : cases) {
@@ -33,7 +40,7 @@ TEST(FramePacer, RunsAtTheDisplaysRateOnlyWhileTouchedOrMovingFast) {
         EXPECT_DOUBLE_EQ(pacer.Period(), FULL) << name;
         for (int frame = 0; frame < 30; ++frame) pacer.Note(0, FRAME, false);
         EXPECT_DOUBLE_EQ(pacer.Period(), REST) << name;
-        for (const Frame& frame : frames) pacer.Note(frame.moved, FRAME, frame.touching);
+        for (const Frame& frame : frames) pacer.Note(frame.moved, frame.seconds, frame.touching);
         EXPECT_DOUBLE_EQ(pacer.Period(), period) << name;
     }
 }

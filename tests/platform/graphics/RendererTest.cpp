@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/TextureCache.h"
@@ -75,24 +77,31 @@ TEST_F(Drawing, TilesWrapRoundWithoutGaps) {
 
 TEST(DrawList, TellsHowFarACommandMovedSinceTheLastFrame) {
     const Sprite one(Picture("")), other(Picture(""));
-    const auto listed = [&](const Sprite& sprite, Vec2 at, Color tint) {
+    const auto listed = [&](const Sprite& sprite, Rect rect, Color tint = {}) {
         DrawList list;
         list.Begin({720, 1280});
-        list.AddSprite(&sprite, {at, at + Vec2(40)}, Mat4(1), tint);
+        list.AddSprite(&sprite, rect, Mat4(1), tint);
         return list;
     };
-    const DrawList before = listed(one, {0, 0}, {});
+    const Vec2 middle{300, 300};
+    const Rect small{middle - 20.0f, middle + 20.0f}, large{middle - 200.0f, middle + 200.0f};
     const struct {
         const char* name;
-        DrawList after;
+        DrawList before, after;
         float distance;
     } cases[] = {
-        {"the same", listed(one, {0, 0}, {}), 0},
-        {"moved", listed(one, {3, 4}, {}), 5},
-        {"recoloured", listed(one, {0, 0}, {1, 1, 1, 0.5f}), std::numeric_limits<float>::min()},
-        {"another picture", listed(other, {0, 0}, {}), std::numeric_limits<float>::infinity()},
+        {"the same", listed(one, small), listed(one, small), 0},
+        {"moved", listed(one, small), listed(one, {small.min + Vec2(3, 4), small.max + Vec2(3, 4)}), 5},
+        {"recoloured", listed(one, small), listed(one, small, {1, 1, 1, 0.5f}), std::numeric_limits<float>::min()},
+        {"another picture", listed(other, small), listed(one, small), std::numeric_limits<float>::infinity()},
+        // Its corners move 10 pixels about its centre, which stays.
+        {"a large thing grown", listed(one, large), listed(one, {large.min - 10.0f, large.max + 10.0f}),
+         10 * std::sqrt(2.0f)},
+        // As far, but a small thing's corners count by their share of a followed radius.
+        {"a small thing grown", listed(one, small), listed(one, {small.min - 10.0f, small.max + 10.0f}),
+         10 * std::sqrt(2.0f) * (30 * std::sqrt(2.0f) / DrawList::FOLLOWED_RADIUS)},
     };
-    for (const auto& [name, after, distance] : cases) {
+    for (const auto& [name, before, after, distance] : cases) {
         EXPECT_FLOAT_EQ(after.Distance(after.Commands()[0], before, before.Commands()[0]), distance) << name;
     }
 }

@@ -1,0 +1,77 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
+
+namespace {
+
+constexpr int WIDTH = 120, HEIGHT = 160;
+
+/// A hidden window on SDL's display in memory, drawn by its software renderer.
+class MemoryWindow {
+public:
+    MemoryWindow() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window = SDL_CreateWindow("test", 0, 0, WIDTH, HEIGHT, 0);
+    }
+    MemoryWindow(const MemoryWindow&) = delete;
+    MemoryWindow& operator=(const MemoryWindow&) = delete;
+    ~MemoryWindow() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    /// What the window shows now.
+    Bitmap Shown() const {
+        Bitmap shown(WIDTH, HEIGHT, {});
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_RGBA32, 0);
+        for (int y = 0; y < HEIGHT; ++y) {
+            const auto* row = static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / 4;
+            for (int x = 0; x < WIDTH; ++x) shown.At(x, y) = {row[x].r, row[x].g, row[x].b, 255};
+        }
+        SDL_FreeSurface(surface);
+        return shown;
+    }
+
+    SDL_Window* window = nullptr;
+};
+
+/// A still field, a square that moves, appears and goes, and a still translucent band over both.
+DrawList Frame(int step) {
+    DrawList list;
+    list.Begin({WIDTH, HEIGHT});
+    const Mat4 pixels(1);
+    list.AddSprite(nullptr, {{10, 10}, {110, 150}}, pixels, {0.2f, 0.6f, 0.3f, 1});
+    const Vec2 at{10.0f + static_cast<float>(step) * 9, 20.0f + static_cast<float>(step) * 13};
+    if (step % 4 != 3) list.AddSprite(nullptr, {at, at + Vec2(30)}, pixels, {0.9f, 0.1f, 0.1f, 1});
+    list.AddSprite(nullptr, {{0, 60}, {120, 100}}, pixels, {1, 1, 1, 0.5f});
+    list.AddSprite(nullptr, {{20, 70}, {60, 90}}, pixels, {0.1f, 0.1f, 0.8f, 0.75f});
+    return list;
+}
+
+/// What changes is drawn again only where it changed, over what is kept of the last frame: after every frame the
+/// window shows what drawing the whole list afresh shows, with no trace of where things were.
+TEST(WindowRenderer, ShowsTheWholeListAfterEveryChange) {
+    const MemoryWindow display;
+    if (!display.window) GTEST_SKIP() << "no display in memory: " << SDL_GetError();
+    WindowRenderer renderer(display.window);
+    HeadlessRenderer headless;
+    for (int step = 0; step < 10; ++step) {
+        const DrawList list = Frame(step);
+        renderer.Present(list);
+        const Bitmap expected = headless.Render(list), shown = display.Shown();
+        int wrong = 0;
+        for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+            const Pixel a = shown.pixels[i], b = expected.pixels[i];
+            wrong += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+        }
+        EXPECT_EQ(wrong, 0) << "step " << step;
+    }
+}
+
+}  // namespace
