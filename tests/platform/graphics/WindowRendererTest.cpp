@@ -10,11 +10,12 @@ namespace {
 
 constexpr int WIDTH = 120, HEIGHT = 160;
 
-/// A hidden window on SDL's display in memory, drawn by its software renderer.
+/// A hidden window on SDL's display in memory, drawn by its software renderer. The dummy display loads no graphics
+/// driver, whose allocations the leak checker would take for leaks once the driver is unloaded.
 class MemoryWindow {
 public:
     MemoryWindow() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("test", 0, 0, WIDTH, HEIGHT, 0);
