@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/DrawList.h"
@@ -188,6 +189,12 @@ private:
 }  // namespace
 
 struct WindowRenderer::Backend {
+    struct Damaged {
+        SDL_Rect area;
+        /// The lowest place in the list of what changed there.
+        int lowest;
+    };
+
     SDL_Texture* Upload(TextureCache::Texture& texture) const {
         if (!texture.uploaded) {
             const Bitmap& bitmap = texture.bitmap;
@@ -277,63 +284,46 @@ struct WindowRenderer::Backend {
 
     /// Each damaged area costs a pass over the list, so those that overlap, and then those that grow least by it,
     /// are merged.
-    void MergeDamage(int still) {
-        // What changes below the kept bottom and what changes above it are drawn differently, so they stay apart.
-        const auto apart = [&](const Damaged& one, const Damaged& other) {
-            return (one.lowest < still) != (other.lowest < still);
-        };
+    static void MergeDamage(std::vector<Damaged>& parts) {
         // The parts of one thing overlap, and become one area where that costs no more than the two.
         for (bool merged = true; merged;) {
             merged = false;
-            for (std::size_t first = 0; first < damage.size(); ++first) {
-                for (std::size_t second = first + 1; second < damage.size(); ++second) {
+            for (std::size_t first = 0; first < parts.size(); ++first) {
+                for (std::size_t second = first + 1; second < parts.size(); ++second) {
                     SDL_Rect both{};
-                    SDL_UnionRect(&damage[first].area, &damage[second].area, &both);
-                    if (apart(damage[first], damage[second]) ||
-                        Area(both) > Area(damage[first].area) + Area(damage[second].area)) {
-                        continue;
-                    }
-                    Merge(damage[first], damage[second]);
-                    damage[second] = damage.back();
-                    damage.pop_back();
+                    SDL_UnionRect(&parts[first].area, &parts[second].area, &both);
+                    if (Area(both) > Area(parts[first].area) + Area(parts[second].area)) continue;
+                    Merge(parts[first], parts[second]);
+                    parts[second] = parts.back();
+                    parts.pop_back();
                     merged = true;
                     --second;
                 }
             }
         }
-        if (damage.size() > MANY_DAMAGED_AREAS) {
-            for (const Damaged& part : damage) Merge(damage.front(), part);
-            damage.resize(1);
+        if (parts.size() > MANY_DAMAGED_AREAS) {
+            for (const Damaged& part : parts) Merge(parts.front(), part);
+            parts.resize(1);
         }
-        while (damage.size() > 1) {
+        while (parts.size() > 1) {
             std::size_t bestFirst = 0, bestSecond = 1;
             long bestGrowth = std::numeric_limits<long>::max();
-            for (std::size_t first = 0; first < damage.size(); ++first) {
-                for (std::size_t second = first + 1; second < damage.size(); ++second) {
-                    if (apart(damage[first], damage[second])) continue;
+            for (std::size_t first = 0; first < parts.size(); ++first) {
+                for (std::size_t second = first + 1; second < parts.size(); ++second) {
                     SDL_Rect both{};
-                    SDL_UnionRect(&damage[first].area, &damage[second].area, &both);
-                    const long growth = Area(both) - Area(damage[first].area) - Area(damage[second].area);
+                    SDL_UnionRect(&parts[first].area, &parts[second].area, &both);
+                    const long growth = Area(both) - Area(parts[first].area) - Area(parts[second].area);
                     if (growth < bestGrowth)
                         std::tie(bestGrowth, bestFirst, bestSecond) = std::tuple(growth, first, second);
                 }
             }
-            if (bestGrowth == std::numeric_limits<long>::max() ||
-                (bestGrowth > 0 && damage.size() <= MAX_DAMAGED_AREAS)) {
-                return;
-            }
-            Merge(damage[bestFirst], damage[bestSecond]);
-            damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bestSecond));
+            if (bestGrowth > 0 && parts.size() <= MAX_DAMAGED_AREAS) return;
+            Merge(parts[bestFirst], parts[bestSecond]);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestSecond));
         }
     }
 
     static long Area(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
-
-    struct Damaged {
-        SDL_Rect area;
-        /// The lowest place in the list of what changed there.
-        int lowest;
-    };
 
     static void Merge(Damaged& into, const Damaged& other) {
         SDL_UnionRect(&into.area, &other.area, &into.area);
@@ -356,25 +346,42 @@ struct WindowRenderer::Backend {
         Flush();
     }
 
-    /// Draws the frame again where it changed. What lies under the lowest change is copied from `under` instead,
-    /// where that holds it, and what lies over the highest from `over`, where that costs less than drawing it.
-    void Repaint(const DrawList& list, Vec2 zoom, const Damaged& part) {
+    /// Whether what is presented stays in the window's buffer, as where the driver copies it out instead of swapping
+    /// buffers, so that the next frame can be drawn over it. Shows two frames of the background, a shade apart, and
+    /// reads back the second: a driver that swaps between two or more buffers holds something else there.
+    bool WindowKeepsItsPicture() const {
+        SDL_Renderer* target = renderer.get();
+        SDL_SetRenderTarget(target, nullptr);
+        SDL_RenderSetClipRect(target, nullptr);
+        const Pixel shades[] = {BACKGROUND, {BACKGROUND.r, static_cast<Uint8>(BACKGROUND.g - 1), BACKGROUND.b, 255}};
+        for (const Pixel& shade : shades) {
+            SDL_SetRenderDrawColor(target, shade.r, shade.g, shade.b, shade.a);
+            SDL_RenderClear(target);
+            SDL_RenderPresent(target);
+        }
+        Pixel kept{};
+        const SDL_Rect corner{0, 0, 1, 1};
+        if (SDL_RenderReadPixels(target, &corner, SDL_PIXELFORMAT_RGBA32, &kept, 4) != 0) return false;
+        return kept.r == shades[1].r && kept.g == shades[1].g && kept.b == shades[1].b;
+    }
+
+    /// Draws the kept bottom again where what it holds changed.
+    void RepaintBottom(const DrawList& list, Vec2 zoom, const SDL_Rect& area) {
+        SDL_SetRenderTarget(renderer.get(), under.get());
+        Paint(list, zoom, area, 0, underCount, true);
+    }
+
+    /// Draws the frame again where it changed, into the window where that keeps its picture and else into `frame`.
+    /// What lies under the kept bottom is copied from `under`, and what lies over the highest change from `over`
+    /// where that costs less than drawing it.
+    void Repaint(const DrawList& list, Vec2 zoom, const SDL_Rect& area) {
         SDL_Renderer* target = renderer.get();
         const int count = static_cast<int>(list.Commands().size());
-        const int top = IsTopWorthCopying(part.area, count) ? count - overCount : count;
-        if (underCount == 0) {
-            SDL_SetRenderTarget(target, frame.get());
-            Paint(list, zoom, part.area, 0, top, true);
-        } else {
-            if (part.lowest < underCount) {
-                SDL_SetRenderTarget(target, under.get());
-                Paint(list, zoom, part.area, 0, underCount, true);
-            }
-            SDL_SetRenderTarget(target, frame.get());
-            Copy(under.get(), part.area);
-            Paint(list, zoom, part.area, underCount, top, false);
-        }
-        if (top < count) Copy(over.get(), part.area);
+        const int top = IsTopWorthCopying(area, count) ? count - overCount : count;
+        SDL_SetRenderTarget(target, frame.get());
+        if (underCount > 0) Copy(under.get(), area);
+        Paint(list, zoom, area, underCount, top, underCount == 0);
+        if (top < count) Copy(over.get(), area);
     }
 
     void Copy(SDL_Texture* texture, const SDL_Rect& area) {
@@ -468,15 +475,18 @@ struct WindowRenderer::Backend {
     int overCount = 0;
     int overCommands = 0, overFrames = 0;
     glm::ivec2 framePixels{0};
-    bool canKeepFrames = true;
+    /// Whether the window still holds the last frame when the next begins, so that only what changed is drawn into
+    /// it and no `frame` is needed.
+    bool mayDrawIntoWindow = true, windowKeeps = false;
     /// The list last presented, and where each of its commands reached.
     DrawList previous;
     std::vector<SDL_Rect> previousReaches, reaches;
-    std::vector<Damaged> damage;
+    std::vector<Damaged> damage, belowDamage;
     bool mustPresent = true;
 };
 
-WindowRenderer::WindowRenderer(SDL_Window* window) : _backend(std::make_unique<Backend>()) {
+WindowRenderer::WindowRenderer(SDL_Window* window, bool mayDrawIntoWindow) : _backend(std::make_unique<Backend>()) {
+    _backend->mayDrawIntoWindow = mayDrawIntoWindow;
     _backend->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!_backend->renderer) throw std::runtime_error(std::string("cannot draw to the window: ") + SDL_GetError());
 }
@@ -500,25 +510,32 @@ float WindowRenderer::Present(const DrawList& list) {
     for (const DrawList::Command& command : commands)
         backend.reaches.push_back(Backend::Reach(list, command, zoom, pixels));
 
-    if (backend.canKeepFrames && backend.framePixels != pixels) {
-        backend.frame.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
-        backend.under.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
-        backend.over.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y));
+    if (backend.framePixels != pixels) {
+        backend.windowKeeps = backend.mayDrawIntoWindow && backend.WindowKeepsItsPicture();
+        backend.frame.reset();
+        backend.under.reset();
+        backend.over.reset();
+        const auto target = [&] {
+            return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y);
+        };
+        if (!backend.windowKeeps) backend.frame.reset(target());
+        if (backend.windowKeeps || backend.frame) {
+            backend.under.reset(target());
+            backend.over.reset(target());
+        }
         // Its colours are already times their cover; a driver that cannot blend so keeps no top.
         const SDL_BlendMode overNothing = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         if (backend.over && SDL_SetTextureBlendMode(backend.over.get(), overNothing) != 0) backend.over.reset();
-        backend.canKeepFrames = backend.frame != nullptr;
         for (SDL_Texture* kept : {backend.frame.get(), backend.under.get()}) {
             if (kept) SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
         }
+        backend.underCount = backend.overCount = 0;
         backend.framePixels = pixels;
         backend.mustPresent = true;
     }
+    const bool partly = backend.windowKeeps || backend.frame;
     const bool comparable = !backend.mustPresent && list.Size() == backend.previous.Size();
 
     // Commands are matched by their places in the two lists; when some came or went, each is matched with the next
@@ -527,9 +544,8 @@ float WindowRenderer::Present(const DrawList& list) {
     // counts as no movement.
     backend.damage.clear();
     int still = 0;
-    // The highest place in this frame's list of what changed; when commands came or went, what lies above keeps no
-    // place of its own.
-    int highest = comparable && count == previousCount ? -1 : count - 1;
+    // The highest place in this frame's list of what changed.
+    int highest = count - 1;
     float moved = comparable ? 0 : std::numeric_limits<float>::infinity();
     if (comparable) {
         const auto distance = [&](int mine, int theirs) {
@@ -538,62 +554,75 @@ float WindowRenderer::Present(const DrawList& list) {
         const auto compare = [&](int mine, int theirs) {
             const float apart = distance(mine, theirs);
             if (apart == 0) return;
-            highest = std::max(highest, mine);
             if (std::isfinite(apart)) moved = std::max(moved, apart);
             backend.Damage(backend.reaches[mine], mine);
             backend.Damage(backend.previousReaches[theirs], mine);
         };
-        // Below the first command that came or went, the two lists still match place for place.
-        int matching = count;
+        // Where commands came or went below the top of the kept bottom, it is drawn again where they were, and its
+        // top moves to where the command that was just above it is now.
+        const int kept = backend.underCount;
+        int bottom = kept;
         int mine = 0, theirs = 0;
+        const auto gone = [&] { backend.Damage(backend.previousReaches[theirs], theirs < kept ? 0 : mine); };
         if (count == previousCount) {
             for (; mine < count; ++mine) compare(mine, mine);
             theirs = previousCount;
         } else {
+            bottom = -1;
+            const auto findBottom = [&] {
+                if (bottom < 0 && theirs >= kept) bottom = mine;
+            };
             while (mine < count && theirs < previousCount) {
+                findBottom();
                 int ahead = 0;
                 while (ahead < MATCH_AHEAD && theirs + ahead < previousCount &&
                        !std::isfinite(distance(mine, theirs + ahead))) {
                     ++ahead;
                 }
                 if (ahead == MATCH_AHEAD || theirs + ahead == previousCount) {
-                    matching = std::min(matching, mine);
                     backend.Damage(backend.reaches[mine], mine);
                     ++mine;
                     continue;
                 }
-                if (ahead > 0) matching = std::min(matching, mine);
-                for (; ahead > 0; --ahead) backend.Damage(backend.previousReaches[theirs++], mine);
+                for (; ahead > 0; --ahead, ++theirs) gone();
+                findBottom();
                 compare(mine++, theirs++);
             }
-            matching = std::min(matching, mine);
+            findBottom();
         }
         for (; mine < count; ++mine) backend.Damage(backend.reaches[mine], mine);
-        for (; theirs < previousCount; ++theirs) backend.Damage(backend.previousReaches[theirs], count);
+        for (; theirs < previousCount; ++theirs) gone();
         if (backend.damage.empty()) return 0;
-        if (matching < backend.underCount) backend.underCount = 0;
+        backend.underCount = std::max(bottom, 0);
         still = backend.StillBottom();
-        backend.MergeDamage(backend.underCount > 0 ? backend.underCount : still);
+        // The top holds still where the last commands are the same as the last frame's, counted from the end,
+        // whatever came or went below them.
+        for (int same = 0; same < count && same < previousCount; ++same) {
+            if (distance(count - 1 - same, previousCount - 1 - same) != 0) break;
+            highest = count - 2 - same;
+        }
     } else {
         backend.underCount = 0;
     }
-    int lowest = count;
-    for (const Backend::Damaged& part : backend.damage) lowest = std::min(lowest, part.lowest);
-    if (!comparable || !backend.frame) {
-        backend.damage = {{window, comparable ? lowest : 0}};
-    }
+    if (!comparable || !partly) backend.damage = {{window, 0}};
 
     if (highest >= count - backend.overCount) backend.overCount = 0;
-    if (backend.frame) {
+    if (partly) {
         backend.FollowStillBottom(list, zoom, window, still);
         backend.FollowStillTop(list, zoom, window, highest);
     }
-    // What changed below the kept bottom is drawn into it first.
-    std::ranges::stable_partition(backend.damage,
-                                  [&](const Backend::Damaged& part) { return part.lowest < backend.underCount; });
-    for (const Backend::Damaged& part : backend.damage) backend.Repaint(list, zoom, part);
+    // What changed below the kept bottom is drawn into it first, and then the frame where anything changed.
+    auto& below = backend.belowDamage;
+    below.clear();
+    for (const Backend::Damaged& part : backend.damage) {
+        if (part.lowest < backend.underCount) below.push_back(part);
+    }
+    Backend::MergeDamage(below);
+    for (const Backend::Damaged& part : below) backend.RepaintBottom(list, zoom, part.area);
+    Backend::MergeDamage(backend.damage);
+    for (const Backend::Damaged& part : backend.damage) backend.Repaint(list, zoom, part.area);
+    SDL_SetRenderTarget(renderer, nullptr);
     if (backend.frame) {
-        SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderCopy(renderer, backend.frame.get(), nullptr, nullptr);
         ++backend.cost.drawCalls;
@@ -613,6 +642,19 @@ void WindowRenderer::Redraw() {
 
 const WindowRenderer::FrameCost& WindowRenderer::LastFrame() const {
     return _backend->cost;
+}
+
+Bitmap WindowRenderer::Shown() const {
+    SDL_Renderer* renderer = _backend->renderer.get();
+    glm::ivec2 pixels{0};
+    SDL_GetRendererOutputSize(renderer, &pixels.x, &pixels.y);
+    Bitmap shown(pixels.x, pixels.y, {});
+    // The window's buffer keeps the last frame where it is drawn into, and `frame` does where it is not.
+    SDL_SetRenderTarget(renderer, _backend->frame.get());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), pixels.x * 4);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return shown;
 }
 
 HeadlessRenderer::HeadlessRenderer() : _textures(std::make_unique<TextureCache>()) {}

@@ -14,7 +14,9 @@ struct SDL_Window;
 class WindowRenderer {
 public:
     /// Throws `std::runtime_error` when the window cannot be drawn to. Destroy the renderer before the window.
-    explicit WindowRenderer(SDL_Window* window);
+    /// Where the window keeps what was presented, each frame is drawn into it over the last, unless
+    /// `mayDrawIntoWindow` is false: then the last frame is kept in a texture and copied to the window whole.
+    explicit WindowRenderer(SDL_Window* window, bool mayDrawIntoWindow = true);
     ~WindowRenderer();
 
     /// What the last `Present` asked of the graphics driver.
@@ -32,6 +34,8 @@ public:
     /// The next `Present` draws and presents even the same list: the window's content was lost.
     void Redraw();
     const FrameCost& LastFrame() const;
+    /// What the window shows since the last `Present`, read back from the graphics driver: slow, for checks.
+    Bitmap Shown() const;
 
 private:
     struct Backend;

@@ -5,6 +5,7 @@
 
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/Sprite.h"
 
 namespace {
 
@@ -42,12 +43,15 @@ public:
     SDL_Window* window = nullptr;
 };
 
-/// A still field, a square that moves, appears and goes, and a still translucent band over both.
+/// A field that changes colour once, a corner that goes for a while, a square that moves, appears and goes, and a
+/// still translucent band over them.
 DrawList Frame(int step) {
     DrawList list;
     list.Begin({WIDTH, HEIGHT});
     const Mat4 pixels(1);
-    list.AddSprite(nullptr, {{10, 10}, {110, 150}}, pixels, {0.2f, 0.6f, 0.3f, 1});
+    static const Sprite corner(Svg("<svg width='8' height='8'><rect width='8' height='8' fill='#8040b0'/></svg>"));
+    list.AddSprite(nullptr, {{10, 10}, {110, 150}}, pixels, {0.2f, step < 14 ? 0.6f : 0.4f, 0.3f, 1});
+    if (step < 9 || step > 10) list.AddSprite(&corner, {{0, 0}, {8, 8}}, pixels, {1, 1, 1, 1});
     const Vec2 at{10.0f + static_cast<float>(step) * 9, 20.0f + static_cast<float>(step) * 13};
     if (step % 4 != 3) list.AddSprite(nullptr, {at, at + Vec2(30)}, pixels, {0.9f, 0.1f, 0.1f, 1});
     list.AddSprite(nullptr, {{0, 60}, {120, 100}}, pixels, {1, 1, 1, 0.5f});
@@ -55,14 +59,17 @@ DrawList Frame(int step) {
     return list;
 }
 
-/// What changes is drawn again only where it changed, over what is kept of the last frame: after every frame the
-/// window shows what drawing the whole list afresh shows, with no trace of where things were.
-TEST(WindowRenderer, ShowsTheWholeListAfterEveryChange) {
+/// What changes is drawn again only where it changed, over what is kept of the last frame, in the window itself or
+/// in a texture of the renderer's: after every frame the window shows what drawing the whole list afresh shows, with
+/// no trace of where things were.
+class WindowRendererTest : public testing::TestWithParam<bool> {};
+
+TEST_P(WindowRendererTest, ShowsTheWholeListAfterEveryChange) {
     const MemoryWindow display;
     if (!display.window) GTEST_SKIP() << "no display in memory: " << SDL_GetError();
-    WindowRenderer renderer(display.window);
+    WindowRenderer renderer(display.window, GetParam());
     HeadlessRenderer headless;
-    for (int step = 0; step < 10; ++step) {
+    for (int step = 0; step < 16; ++step) {
         const DrawList list = Frame(step);
         renderer.Present(list);
         const Bitmap expected = headless.Render(list), shown = display.Shown();
@@ -74,5 +81,10 @@ TEST(WindowRenderer, ShowsTheWholeListAfterEveryChange) {
         EXPECT_EQ(wrong, 0) << "step " << step;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, WindowRendererTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "IntoTheWindow" : "IntoATexture";
+                         });
 
 }  // namespace
