@@ -105,12 +105,13 @@ void PrintRow(const Row& row) {
 
 class Window {
 public:
-    Window() {
+    explicit Window(Uint32 flags = 0) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-        _window.reset(SDL_CreateWindow("Verdalune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0));
+        _window.reset(
+            SDL_CreateWindow("Verdalune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, flags));
         if (!_window) throw std::runtime_error(SDL_GetError());
     }
-    ~Window() { SDL_Quit(); }
+    ~Window() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
     SDL_Window* Get() const { return _window.get(); }
 
@@ -196,8 +197,13 @@ std::string GameName(TypeMiniGame kind) {
 /// Every screen that the list names, each reached by the simulation and then shown in the window at rest.
 class ScreenTour {
 public:
-    ScreenTour(Window& window, double seconds, DriverFrameRate* driverRate, std::string only)
-        : _renderer(window.Get()), _seconds(seconds), _driverRate(driverRate), _only(std::move(only)) {}
+    ScreenTour(Window& window, double seconds, DriverFrameRate* driverRate, std::string only, bool check)
+        : _renderer(window.Get()), _seconds(seconds), _driverRate(driverRate), _only(std::move(only)) {
+        if (check) {
+            _checkWindow.emplace(SDL_WINDOW_HIDDEN);
+            _checkRenderer.emplace(_checkWindow->Get());
+        }
+    }
 
     void Run() {
         Season("2027-05-03T12:00:00", "Day", [&](BenchGame& play) {
@@ -269,14 +275,45 @@ private:
                 }
                 Application& application = play.game.App();
                 application.Frame(static_cast<float>(std::min(elapsed, 0.25)));
-                _pacer.Note(_renderer.Present(application.Draw()), elapsed, false);
+                const DrawList& list = application.Draw();
+                _pacer.Note(_renderer.Present(list), elapsed, false);
+                if (_checkRenderer && _renderer.LastFrame().drawCalls > 0 && ++_presented % CHECKED_EVERY == 0) {
+                    Compare(list);
+                }
                 return _renderer.LastFrame();
             },
             [&] { return _pacer.Period(); }));
         PrintRow(_rows.back());
+        if (_checkRenderer) {
+            fmt::print("    {} frames read back, {} of them unlike the list drawn afresh: {} pixels at most\n",
+                       _checked, _unlike, _mostWrong);
+            _checked = _unlike = _mostWrong = 0;
+        }
     }
 
+    /// Reads back what the window shows and counts the pixels that differ by more than rounding from the whole list
+    /// drawn afresh, by the same driver, in a hidden window.
+    void Compare(const DrawList& list) {
+        _checkRenderer->Redraw();
+        _checkRenderer->Present(list);
+        const Bitmap shown = _renderer.Shown(), expected = _checkRenderer->Shown();
+        int wrong = 0;
+        for (std::size_t i = 0; i < shown.pixels.size() && i < expected.pixels.size(); ++i) {
+            const Pixel a = shown.pixels[i], b = expected.pixels[i];
+            wrong += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+        }
+        ++_checked;
+        if (wrong > 0) ++_unlike;
+        _mostWrong = std::max(_mostWrong, wrong);
+    }
+
+    /// How often a presented frame is read back and compared, with --check.
+    static constexpr int CHECKED_EVERY = 10;
+
     WindowRenderer _renderer;
+    /// With --check, where each checked frame is drawn whole.
+    std::optional<Window> _checkWindow;
+    std::optional<WindowRenderer> _checkRenderer;
     FramePacer _pacer;
     double _seconds;
     DriverFrameRate* _driverRate;
@@ -284,13 +321,14 @@ private:
     std::string _season;
     double _simulated = 0;
     std::vector<Row> _rows;
+    int _presented = 0, _checked = 0, _unlike = 0, _mostWrong = 0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return Process::Main([&] {
-        bool unit = false;
+        bool unit = false, check = false;
         double seconds = 4;
         std::string fpsFile, only;
         CLI::App options("Measures the cost of drawing each screen at rest in a real window.");
@@ -298,6 +336,8 @@ int main(int argc, char** argv) {
         options.add_option("--seconds", seconds, "How long each screen is measured")->capture_default_str();
         options.add_option("--driver-fps", fpsFile, "The file where the graphics driver writes its frame rate");
         options.add_option("--only", only, "Only the screens whose names hold this");
+        options.add_flag("--check", check,
+                         "Compare what the window shows with each list drawn whole in a hidden window");
         try {
             options.parse(argc, argv);
         } catch (const CLI::ParseError& error) {
@@ -312,7 +352,7 @@ int main(int argc, char** argv) {
             PrintRow(MeasureUnit(window, seconds, driverRate ? &*driverRate : nullptr));
             return EXIT_SUCCESS;
         }
-        ScreenTour tour(window, seconds, driverRate ? &*driverRate : nullptr, only);
+        ScreenTour tour(window, seconds, driverRate ? &*driverRate : nullptr, only, check);
         tour.Run();
         fmt::print("memory after every screen: {:.0f} MB resident, {:.0f} MB at most\n", ResidentMegabytes("VmRSS:"),
                    ResidentMegabytes("VmHWM:"));
