@@ -26,8 +26,8 @@
 namespace {
 
 constexpr int WIDTH = 540, HEIGHT = 960;
-/// Long enough for a window's pictures to be rasterised and its opening tween to end.
-constexpr double SETTLING_SECONDS = 1.5;
+/// Long enough for a window's pictures to be rasterised and its opening tween to end, and for a game's deal.
+constexpr double SETTLING_SECONDS = 3;
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
