@@ -26,8 +26,9 @@ constexpr double MOST_DAMAGE_BELOW = 0.2;
 constexpr int STEADY_FRAMES = 3;
 /// The areas of a frame that are drawn again at most, each on its own.
 constexpr std::size_t MAX_DAMAGED_AREAS = 6;
-/// More than this many, as of falling snow, are drawn again as one.
+/// More than this many, as of falling snow, are first gathered by where they lie on a grid of this many cells.
 constexpr std::size_t MANY_DAMAGED_AREAS = 24;
+constexpr glm::ivec2 GRID{4, 6};
 /// How far ahead in the last frame's list a command's match is looked for.
 constexpr int MATCH_AHEAD = 8;
 /// How many times over the kept top of the list must cover a damaged area for one copy of it to cost less.
@@ -302,8 +303,25 @@ struct WindowRenderer::Backend {
             }
         }
         if (parts.size() > MANY_DAMAGED_AREAS) {
-            for (const Damaged& part : parts) Merge(parts.front(), part);
-            parts.resize(1);
+            // Too many to weigh pair by pair: those whose centres share a cell of a grid over them all become one.
+            SDL_Rect all = parts.front().area;
+            for (const Damaged& part : parts) SDL_UnionRect(&all, &part.area, &all);
+            static thread_local std::vector<Damaged> cells;
+            cells.assign(GRID.x * GRID.y, {{}, std::numeric_limits<int>::max()});
+            for (const Damaged& part : parts) {
+                const glm::ivec2 centre{part.area.x + part.area.w / 2 - all.x, part.area.y + part.area.h / 2 - all.y};
+                const glm::ivec2 cell = glm::min(centre * GRID / glm::max(glm::ivec2(all.w, all.h), 1), GRID - 1);
+                Damaged& into = cells[cell.y * GRID.x + cell.x];
+                if (SDL_RectEmpty(&into.area)) {
+                    into = part;
+                } else {
+                    Merge(into, part);
+                }
+            }
+            parts.clear();
+            for (const Damaged& cell : cells) {
+                if (!SDL_RectEmpty(&cell.area)) parts.push_back(cell);
+            }
         }
         while (parts.size() > 1) {
             std::size_t bestFirst = 0, bestSecond = 1;

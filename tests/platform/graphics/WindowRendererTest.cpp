@@ -43,8 +43,8 @@ public:
     SDL_Window* window = nullptr;
 };
 
-/// A field that changes colour once, a corner that goes for a while, a square that moves, appears and goes, and a
-/// still translucent band over them.
+/// A field that changes colour once, a corner that goes for a while, a square that moves, appears and goes, a still
+/// translucent band over them, and snow over all.
 DrawList Frame(int step) {
     DrawList list;
     list.Begin({WIDTH, HEIGHT});
@@ -56,6 +56,12 @@ DrawList Frame(int step) {
     if (step % 4 != 3) list.AddSprite(nullptr, {at, at + Vec2(30)}, pixels, {0.9f, 0.1f, 0.1f, 1});
     list.AddSprite(nullptr, {{0, 60}, {120, 100}}, pixels, {1, 1, 1, 0.5f});
     list.AddSprite(nullptr, {{20, 70}, {60, 90}}, pixels, {0.1f, 0.1f, 0.8f, 0.75f});
+    // Snow: more flakes than are weighed one by one, falling at different speeds.
+    for (int flake = 0; flake < 40; ++flake) {
+        const Vec2 from{static_cast<float>(flake * 37 % WIDTH),
+                        static_cast<float>((flake * 53 + step * (2 + flake % 3)) % HEIGHT)};
+        list.AddSprite(nullptr, {from, from + Vec2(3)}, pixels, {1, 1, 1, 0.9f});
+    }
     return list;
 }
 
