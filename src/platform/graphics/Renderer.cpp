@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -25,14 +27,22 @@ constexpr double MOST_DAMAGE_BELOW = 0.2;
 /// How many frames the bottom of the list holds still before it is kept.
 constexpr int STEADY_FRAMES = 3;
 /// The areas of a frame that are drawn again at most, each on its own.
-constexpr std::size_t MAX_DAMAGED_AREAS = 6;
+constexpr std::size_t MAX_DAMAGED_AREAS = 24;
 /// More than this many, as of falling snow, are first gathered by where they lie on a grid of this many cells.
-constexpr std::size_t MANY_DAMAGED_AREAS = 24;
-constexpr glm::ivec2 GRID{4, 6};
+constexpr std::size_t MANY_DAMAGED_AREAS = 96;
+constexpr glm::ivec2 GRID{10, 14};
 /// How far ahead in the last frame's list a command's match is looked for.
 constexpr int MATCH_AHEAD = 8;
 /// How many times over the kept top of the list must cover a damaged area for one copy of it to cost less.
 constexpr double TOP_WORTH_KEEPING = 1.5;
+/// Rectangles smaller than this, where a command hides what is below it or draws nothing, would seldom hold a whole
+/// damaged area, and are not looked for; nor are more than a few for each command.
+constexpr long LEAST_RECTANGLE = 48 * 48;
+constexpr std::size_t MOST_RECTANGLES = 4;
+/// Vertex colours this close to opaque round to it.
+constexpr float OPAQUE_ALPHA = 254.5f / 255;
+/// A damaged area is cut into this many pieces at most round what hides parts of it.
+constexpr std::size_t MOST_PIECES = 16;
 
 SDL_Rect WholePixels(const Rect& rect, Vec2 zoom) {
     const glm::ivec2 min = glm::round(rect.min * zoom), max = glm::round(rect.max * zoom);
@@ -277,6 +287,188 @@ struct WindowRenderer::Backend {
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
+    /// Notes where a command hides all that is below it and where it draws nothing at all, in whole pixels of the
+    /// window: the largest of the rectangles of its upright quads that show only opaque or only transparent texels.
+    /// It hides nothing where it is translucent or added, and neither is known where it is turned or a glyph.
+    void NoteRectangles(const DrawList& list, int place, Vec2 zoom) {
+        const DrawList::Command& command = list.Commands()[place];
+        if (command.glyph.glyph) return;
+        const auto vertices = list.Vertices(command);
+        const auto indices = list.Indices(command);
+        const bool mayHide = command.blend == Blend::Normal && std::ranges::none_of(vertices, [](const Vertex& vertex) {
+                                 return vertex.color.a < OPAQUE_ALPHA;
+                             });
+        // In texture coordinates; plain colour hides all that it covers.
+        static thread_local std::vector<Rect> opaque, clear;
+        opaque = {{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())}};
+        clear.clear();
+        if (command.picture) {
+            const TextureCache::Texture* texture = textures.Find(list, command, zoom.y);
+            if (!texture) return;
+            // Filtering mixes the texels round a rectangle into the half texel along its edge.
+            const Vec2 halfTexel = 0.5f / Vec2(texture->size);
+            opaque.clear();
+            for (const Rect& texels : texture->opaque)
+                opaque.push_back({texels.min + halfTexel, texels.max - halfTexel});
+            for (const Rect& texels : texture->clear) clear.push_back({texels.min + halfTexel, texels.max - halfTexel});
+        }
+        if (!mayHide) opaque.clear();
+        if (opaque.empty() && clear.empty()) return;
+        const Rect clip = command.clip.Intersection({{0, 0}, list.Size()});
+        static thread_local std::vector<Rect> found;
+        const auto note = [&](const std::vector<Rect>& texels, bool wholeMeshOnly, std::vector<Rectangle>& into) {
+            found.clear();
+            for (std::size_t i = 0; i + 5 < indices.size(); i += 6) {
+                if (wholeMeshOnly && indices.size() != 6) break;
+                for (const Rect& part : texels) {
+                    const std::optional<Rect> shown = ShownInQuad(vertices, indices.subspan(i, 6), part);
+                    if (shown && !shown->Intersection(clip).IsEmpty()) found.push_back(shown->Intersection(clip));
+                }
+            }
+            JoinNeighbours(found);
+            const std::size_t first = into.size();
+            for (const Rect& part : found) {
+                const glm::ivec2 low = glm::ceil(part.min * zoom), high = glm::floor(part.max * zoom);
+                const SDL_Rect pixels{low.x, low.y, high.x - low.x, high.y - low.y};
+                if (pixels.w > 0 && pixels.h > 0 && Area(pixels) >= LEAST_RECTANGLE) into.push_back({place, pixels});
+            }
+            // Only the largest few are worth asking.
+            const auto larger = [](const Rectangle& one, const Rectangle& other) {
+                return Area(one.area) > Area(other.area);
+            };
+            std::sort(into.begin() + static_cast<std::ptrdiff_t>(first), into.end(), larger);
+            if (into.size() - first > MOST_RECTANGLES) into.resize(first + MOST_RECTANGLES);
+        };
+        note(opaque, false, hiding);
+        // A quad's transparent texels leave out what is below only if no other quad of the mesh draws there.
+        note(clear, true, clearing);
+    }
+
+    /// Joins rectangles that meet along the whole of a side, as the parts of a panel drawn in nine slices do.
+    static void JoinNeighbours(std::vector<Rect>& parts) {
+        constexpr float NEAR = 0.01f;
+        const auto near = [](float one, float other) { return std::abs(one - other) < NEAR; };
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t one = 0; one < parts.size() && !joined; ++one) {
+                for (std::size_t other = 0; other < parts.size() && !joined; ++other) {
+                    const Rect &a = parts[one], &b = parts[other];
+                    if (one == other) continue;
+                    const bool beside = near(a.max.x, b.min.x) && near(a.min.y, b.min.y) && near(a.max.y, b.max.y);
+                    const bool above = near(a.max.y, b.min.y) && near(a.min.x, b.min.x) && near(a.max.x, b.max.x);
+                    if (!beside && !above) continue;
+                    parts[one] = {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(other));
+                    joined = true;
+                }
+            }
+        }
+    }
+
+    /// Where two triangles make an upright rectangle whose texture runs along its sides, the part of it that shows
+    /// the texture's rectangle `texels`.
+    static std::optional<Rect> ShownInQuad(std::span<const Vertex> vertices, std::span<const int> triangles,
+                                           const Rect& texels) {
+        constexpr float NEAR = 0.01f;
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const int index : triangles) {
+            bounds = {glm::min(bounds.min, vertices[index].position), glm::max(bounds.max, vertices[index].position)};
+        }
+        if (bounds.IsEmpty()) return std::nullopt;
+        // Each corner of the rectangle, numbered by whether it is right and whether it is low, and the texture
+        // coordinates along each side.
+        std::array<int, 2> missing{6, 6};
+        Vec2 uvLow{NAN}, uvHigh{NAN};
+        for (int triangle = 0; triangle < 2; ++triangle) {
+            int seen = 0;
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = vertices[triangles[triangle * 3 + corner]];
+                int number = 0;
+                for (int axis = 0; axis < 2; ++axis) {
+                    const bool atLow = std::abs(vertex.position[axis] - bounds.min[axis]) < NEAR;
+                    const bool atHigh = std::abs(vertex.position[axis] - bounds.max[axis]) < NEAR;
+                    if (atLow == atHigh) return std::nullopt;
+                    float& uv = atLow ? uvLow[axis] : uvHigh[axis];
+                    if (std::isnan(uv)) uv = vertex.uv[axis];
+                    if (std::abs(uv - vertex.uv[axis]) > 1e-5f) return std::nullopt;
+                    number |= (atHigh ? 1 : 0) << axis;
+                }
+                if (seen & (1 << number)) return std::nullopt;
+                seen |= 1 << number;
+                missing[triangle] -= number;
+            }
+        }
+        // Two halves of the rectangle cover it when each leaves out a corner opposite the other's.
+        if (missing[0] + missing[1] != 3) return std::nullopt;
+        Rect shown = bounds;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float from = uvLow[axis], to = uvHigh[axis];
+            if (from == to) return std::nullopt;
+            const auto at = [&](float uv) {
+                return bounds.min[axis] + (uv - from) / (to - from) * (bounds.max[axis] - bounds.min[axis]);
+            };
+            const float one = at(std::clamp(texels.min[axis], std::min(from, to), std::max(from, to)));
+            const float other = at(std::clamp(texels.max[axis], std::min(from, to), std::max(from, to)));
+            shown.min[axis] = std::min(one, other);
+            shown.max[axis] = std::max(one, other);
+        }
+        if (shown.IsEmpty()) return std::nullopt;
+        return shown;
+    }
+
+    /// The highest command from `first` up to `end` that hides the whole area, or -1 when none does.
+    int HighestHiding(const SDL_Rect& area, int first, int end) const {
+        for (auto hider = hiding.rbegin(); hider != hiding.rend(); ++hider) {
+            if (hider->command >= end) continue;
+            if (hider->command < first) break;
+            if (Contains(hider->area, area)) return hider->command;
+        }
+        return -1;
+    }
+
+    /// Adds the parts of a damaged area that the commands from `first` up to `end` leave in sight, as rectangles.
+    void AddUnhidden(const Damaged& part, int first, int end, std::vector<Damaged>& into) const {
+        static thread_local std::vector<SDL_Rect> pieces, next;
+        pieces = {part.area};
+        for (auto hider = hiding.rbegin(); hider != hiding.rend() && !pieces.empty(); ++hider) {
+            if (hider->command >= end) continue;
+            if (hider->command < first || pieces.size() > MOST_PIECES) break;
+            next.clear();
+            for (const SDL_Rect& piece : pieces) {
+                SDL_Rect both{};
+                if (!SDL_IntersectRect(&hider->area, &piece, &both)) {
+                    next.push_back(piece);
+                    continue;
+                }
+                // What is left is above, below, and to the left and right of what it hides.
+                const int bottom = piece.y + piece.h, right = piece.x + piece.w;
+                const SDL_Rect rest[] = {{piece.x, piece.y, piece.w, both.y - piece.y},
+                                         {piece.x, both.y + both.h, piece.w, bottom - both.y - both.h},
+                                         {piece.x, both.y, both.x - piece.x, both.h},
+                                         {both.x + both.w, both.y, right - both.x - both.w, both.h}};
+                for (const SDL_Rect& left : rest) {
+                    if (!SDL_RectEmpty(&left)) next.push_back(left);
+                }
+            }
+            std::swap(pieces, next);
+        }
+        for (const SDL_Rect& piece : pieces) into.push_back({piece, part.lowest});
+    }
+
+    /// Whether the command draws nothing at all in the area.
+    bool LeavesOut(int command, const SDL_Rect& area) const {
+        const auto first = std::ranges::lower_bound(clearing, command, {}, &Rectangle::command);
+        for (auto part = first; part != clearing.end() && part->command == command; ++part) {
+            if (Contains(part->area, area)) return true;
+        }
+        return false;
+    }
+
+    static bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    }
+
     /// Notes where a command of this frame or of the last drew what differs now, and the command's place in this
     /// frame's list.
     void Damage(const SDL_Rect& area, int command) {
@@ -352,6 +544,11 @@ struct WindowRenderer::Backend {
     void Paint(const DrawList& list, Vec2 zoom, const SDL_Rect& area, int first, int end, bool overBackground) {
         SDL_Renderer* target = renderer.get();
         SDL_RenderSetClipRect(target, &area);
+        // Nothing below a command that hides the whole area shows.
+        if (const int hider = HighestHiding(area, first, end); hider >= 0) {
+            first = hider;
+            overBackground = false;
+        }
         if (overBackground) {
             SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(target, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
@@ -359,7 +556,9 @@ struct WindowRenderer::Backend {
         }
         batch = {};
         for (int i = first; i < end; ++i) {
-            if (SDL_HasIntersection(&reaches[i], &area)) Draw(list, list.Commands()[i], zoom, area);
+            if (SDL_HasIntersection(&reaches[i], &area) && !LeavesOut(i, area)) {
+                Draw(list, list.Commands()[i], zoom, area);
+            }
         }
         Flush();
     }
@@ -441,7 +640,7 @@ struct WindowRenderer::Backend {
     }
 
     /// The place in the list below which only a small share of the damage lies: what is below it is worth keeping.
-    int StillBottom() const {
+    static int StillBottom(const std::vector<Damaged>& damage) {
         long total = 0;
         for (const Damaged& part : damage) total += Area(part.area);
         static thread_local std::vector<Damaged> byPlace;
@@ -499,7 +698,13 @@ struct WindowRenderer::Backend {
     /// The list last presented, and where each of its commands reached.
     DrawList previous;
     std::vector<SDL_Rect> previousReaches, reaches;
-    std::vector<Damaged> damage, belowDamage;
+    /// Where commands of this frame hide what is below them, and where they draw nothing, in the order of the list.
+    struct Rectangle {
+        int command;
+        SDL_Rect area;
+    };
+    std::vector<Rectangle> hiding, clearing;
+    std::vector<Damaged> damage, belowDamage, seenDamage;
     bool mustPresent = true;
 };
 
@@ -525,8 +730,12 @@ float WindowRenderer::Present(const DrawList& list) {
     const auto& before = backend.previous.Commands();
     const int count = static_cast<int>(commands.size()), previousCount = static_cast<int>(before.size());
     backend.reaches.clear();
-    for (const DrawList::Command& command : commands)
-        backend.reaches.push_back(Backend::Reach(list, command, zoom, pixels));
+    backend.hiding.clear();
+    backend.clearing.clear();
+    for (int i = 0; i < count; ++i) {
+        backend.reaches.push_back(Backend::Reach(list, commands[i], zoom, pixels));
+        if (Backend::Area(backend.reaches.back()) >= LEAST_RECTANGLE) backend.NoteRectangles(list, i, zoom);
+    }
 
     if (backend.framePixels != pixels) {
         backend.windowKeeps = backend.mayDrawIntoWindow && backend.WindowKeepsItsPicture();
@@ -561,6 +770,8 @@ float WindowRenderer::Present(const DrawList& list) {
     // went is drawn again where it is and where it was. A picture that takes another's place changes at once, and
     // counts as no movement.
     backend.damage.clear();
+    auto& seen = backend.seenDamage;
+    seen.clear();
     int still = 0;
     // The highest place in this frame's list of what changed.
     int highest = count - 1;
@@ -612,7 +823,9 @@ float WindowRenderer::Present(const DrawList& list) {
         for (; theirs < previousCount; ++theirs) gone();
         if (backend.damage.empty()) return 0;
         backend.underCount = std::max(bottom, 0);
-        still = backend.StillBottom();
+        // What changed where something hides it is not seen, and costs nothing to keep.
+        for (const Backend::Damaged& part : backend.damage) backend.AddUnhidden(part, part.lowest + 1, count, seen);
+        still = seen.empty() ? backend.underCount : Backend::StillBottom(seen);
         // The top holds still where the last commands are the same as the last frame's, counted from the end,
         // whatever came or went below them.
         for (int same = 0; same < count && same < previousCount; ++same) {
@@ -629,11 +842,17 @@ float WindowRenderer::Present(const DrawList& list) {
         backend.FollowStillBottom(list, zoom, window, still);
         backend.FollowStillTop(list, zoom, window, highest);
     }
-    // What changed below the kept bottom is drawn into it first, and then the frame where anything changed.
+    // What changed below the kept bottom is drawn into it first, and then the frame where anything changed. A change
+    // under a command that hides it is not seen, though the kept bottom still follows it unless that command is in
+    // the bottom too.
     auto& below = backend.belowDamage;
     below.clear();
-    for (const Backend::Damaged& part : backend.damage) {
-        if (part.lowest < backend.underCount) below.push_back(part);
+    // A damaged area belongs to one command, save where the whole window is drawn again.
+    if (comparable && partly) {
+        for (const Backend::Damaged& part : backend.damage) {
+            if (part.lowest < backend.underCount) backend.AddUnhidden(part, part.lowest + 1, backend.underCount, below);
+        }
+        std::swap(backend.damage, seen);
     }
     Backend::MergeDamage(below);
     for (const Backend::Damaged& part : below) backend.RepaintBottom(list, zoom, part.area);

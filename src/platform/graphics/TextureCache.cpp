@@ -55,6 +55,55 @@ glm::ivec2 PixelsAt(const DrawList::Command& command, int step) {
 /// Cutting pays only when it leaves out a good share of the texels.
 constexpr float MOST_KEPT = 0.85f;
 
+/// Fewer texels than this hide or leave out too little to be worth knowing about.
+constexpr int LEAST_RECTANGLE = 32 * 32;
+/// How many rectangles are looked for: enough for the wall round a window, say.
+constexpr std::size_t MOST_RECTANGLES = 4;
+
+/// The largest rectangles of texels of the given alpha from `low` up to `high`, each found among those that the ones
+/// before left, in texture coordinates. Each is found row by row from how far each column stays so upwards.
+std::vector<Rect> LargestRectangles(const Bitmap& bitmap, std::uint8_t alpha, glm::ivec2 low, glm::ivec2 high) {
+    const glm::ivec2 extent = high - low;
+    if (extent.x * extent.y < LEAST_RECTANGLE) return {};
+    std::vector<bool> wanted(static_cast<std::size_t>(extent.x * extent.y));
+    for (int y = 0; y < extent.y; ++y) {
+        for (int x = 0; x < extent.x; ++x) wanted[y * extent.x + x] = bitmap.At(low.x + x, low.y + y).a == alpha;
+    }
+    std::vector<Rect> found;
+    std::vector<int> heights(extent.x + 1), open;
+    const Vec2 size{bitmap.width, bitmap.height};
+    while (found.size() < MOST_RECTANGLES) {
+        long best = LEAST_RECTANGLE - 1;
+        glm::ivec2 from{0}, to{0};
+        std::ranges::fill(heights, 0);
+        for (int y = 0; y < extent.y; ++y) {
+            for (int x = 0; x < extent.x; ++x) heights[x] = wanted[y * extent.x + x] ? heights[x] + 1 : 0;
+            // The columns whose heights rise from left to right; a lower one ends each taller one before it, which
+            // is the shortest of the run since the one below it.
+            open.clear();
+            for (int x = 0; x <= extent.x; ++x) {
+                while (!open.empty() && heights[open.back()] >= heights[x]) {
+                    const int height = heights[open.back()];
+                    open.pop_back();
+                    const int left = open.empty() ? 0 : open.back() + 1;
+                    if (static_cast<long>(height) * (x - left) > best) {
+                        best = static_cast<long>(height) * (x - left);
+                        from = {left, y + 1 - height};
+                        to = {x, y + 1};
+                    }
+                }
+                open.push_back(x);
+            }
+        }
+        if (to.x <= from.x) break;
+        found.push_back({Vec2(low + from) / size, Vec2(low + to) / size});
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) wanted[y * extent.x + x] = false;
+        }
+    }
+    return found;
+}
+
 /// The bitmap cut down to the texels that show, and one transparent texel round them where the picture has it: that
 /// keeps the filtering at their edges just as it was.
 TextureCache::Texture Cut(Bitmap whole) {
@@ -71,14 +120,23 @@ TextureCache::Texture Cut(Bitmap whole) {
     low = glm::max(low - 1, 0);
     high = glm::min(high + 1, size);
     const glm::ivec2 kept = high - low;
-    if (static_cast<float>(kept.x * kept.y) > MOST_KEPT * static_cast<float>(size.x * size.y)) {
-        return {.bitmap = std::move(whole), .size = size};
+    const bool cut = static_cast<float>(kept.x * kept.y) <= MOST_KEPT * static_cast<float>(size.x * size.y);
+    TextureCache::Texture texture{
+        .opaque = LargestRectangles(whole, 255, low, high),
+        // An uncut picture is drawn with its margins.
+        .clear = cut ? LargestRectangles(whole, 0, low, high) : LargestRectangles(whole, 0, {0, 0}, size),
+        .size = size};
+    if (!cut) {
+        texture.bitmap = std::move(whole);
+        return texture;
     }
     Bitmap part(kept.x, kept.y);
     for (int y = 0; y < kept.y; ++y) {
         std::copy_n(&whole.At(low.x, low.y + y), kept.x, &part.At(0, y));
     }
-    return {.bitmap = std::move(part), .visible = {Vec2(low) / Vec2(size), Vec2(high) / Vec2(size)}, .size = size};
+    texture.bitmap = std::move(part);
+    texture.visible = {Vec2(low) / Vec2(size), Vec2(high) / Vec2(size)};
+    return texture;
 }
 
 TextureCache::Texture Rasterize(const DrawList::Command& command, int step) {

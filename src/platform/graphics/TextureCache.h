@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DrawList.h"
@@ -27,6 +28,11 @@ public:
         Bitmap bitmap;
         /// What of the whole picture the bitmap holds, in the mesh's texture coordinates; empty when nothing shows.
         Rect visible{{0, 0}, {1, 1}};
+        /// The largest rectangles of texels that hide what is below them, apart from one another, in the mesh's
+        /// texture coordinates and largest first; none where there is none worth knowing.
+        std::vector<Rect> opaque;
+        /// The same of wholly transparent texels, as of the hole in a wall.
+        std::vector<Rect> clear;
         /// The whole picture's texels.
         glm::ivec2 size{0};
         /// The window renderer's copy. Once it has one, it lets the bitmap's pixels go.

@@ -43,17 +43,25 @@ public:
     SDL_Window* window = nullptr;
 };
 
-/// A field that changes colour once, a corner that goes for a while, a square that moves, appears and goes, a still
-/// translucent band over them, and snow over all.
+/// A field that changes colour once, a corner that goes for a while, a frame with a hole, a square that moves,
+/// appears and goes, an opaque panel with a label that it passes under, a still translucent band over them, and snow
+/// over all.
 DrawList Frame(int step) {
     DrawList list;
     list.Begin({WIDTH, HEIGHT});
     const Mat4 pixels(1);
     static const Sprite corner(Svg("<svg width='8' height='8'><rect width='8' height='8' fill='#8040b0'/></svg>"));
+    static const Sprite frame(
+        Svg("<svg width='112' height='152'><path fill-rule='evenodd' fill='#e0a030' "
+            "d='M0 0H112V152H0Z M14 14H98V138H14Z'/></svg>"));
+    static const Sprite panel(Svg("<svg width='64' height='64'><rect width='64' height='64' fill='#30a0c0'/></svg>"));
     list.AddSprite(nullptr, {{10, 10}, {110, 150}}, pixels, {0.2f, step < 14 ? 0.6f : 0.4f, 0.3f, 1});
     if (step < 9 || step > 10) list.AddSprite(&corner, {{0, 0}, {8, 8}}, pixels, {1, 1, 1, 1});
+    list.AddSprite(&frame, {{4, 4}, {116, 156}}, pixels, {1, 1, 1, 1});
     const Vec2 at{10.0f + static_cast<float>(step) * 9, 20.0f + static_cast<float>(step) * 13};
     if (step % 4 != 3) list.AddSprite(nullptr, {at, at + Vec2(30)}, pixels, {0.9f, 0.1f, 0.1f, 1});
+    list.AddSprite(&panel, {{40, 84}, {104, 148}}, pixels, {1, 1, 1, 1});
+    list.AddSprite(nullptr, {{50, 94}, {80, 104}}, pixels, {0.95f, 0.95f, 0.2f, 1});
     list.AddSprite(nullptr, {{0, 60}, {120, 100}}, pixels, {1, 1, 1, 0.5f});
     list.AddSprite(nullptr, {{20, 70}, {60, 90}}, pixels, {0.1f, 0.1f, 0.8f, 0.75f});
     // Snow: more flakes than are weighed one by one, falling at different speeds.
@@ -79,10 +87,12 @@ TEST_P(WindowRendererTest, ShowsTheWholeListAfterEveryChange) {
         const DrawList list = Frame(step);
         renderer.Present(list);
         const Bitmap expected = headless.Render(list), shown = display.Shown();
+        // The two renderers filter a picture's edges a few levels apart; what was left behind differs by far more.
+        constexpr int ROUNDING = 6;
         int wrong = 0;
         for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
             const Pixel a = shown.pixels[i], b = expected.pixels[i];
-            wrong += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+            wrong += std::abs(a.r - b.r) > ROUNDING || std::abs(a.g - b.g) > ROUNDING || std::abs(a.b - b.b) > ROUNDING;
         }
         EXPECT_EQ(wrong, 0) << "step " << step;
     }
