@@ -49,30 +49,6 @@ SDL_Rect WholePixels(const Rect& rect, Vec2 zoom) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-/// The area of a triangle that lies within a rectangle.
-double AreaWithin(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
-    std::vector<Vec2> polygon{a, b, c}, kept;
-    // Each side of the rectangle as an axis, a bound and whether the inside is below it.
-    for (const auto& [axis, bound, below] :
-         {std::tuple{0, clip.min.x, false}, {0, clip.max.x, true}, {1, clip.min.y, false}, {1, clip.max.y, true}}) {
-        const auto inside = [&](Vec2 point) { return below ? point[axis] <= bound : point[axis] >= bound; };
-        kept.clear();
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-            if (inside(from)) kept.push_back(from);
-            if (inside(from) != inside(to))
-                kept.push_back(glm::mix(from, to, (bound - from[axis]) / (to[axis] - from[axis])));
-        }
-        std::swap(polygon, kept);
-    }
-    double twice = 0;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-    }
-    return std::abs(twice) / 2;
-}
-
 Uint8 Byte(float fraction) {
     return static_cast<Uint8>(std::clamp(fraction, 0.0f, 1.0f) * 255 + 0.5f);
 }
@@ -220,9 +196,8 @@ struct WindowRenderer::Backend {
         return texture.uploaded.get();
     }
 
-    /// Adds a command to the batch of triangles that goes to the graphics driver in one call. Commands in a row that
-    /// share a texture, a blend and a clip share a batch.
-    /// Only the pixels `within` are drawn.
+    /// Adds a command to the batch of triangles that goes to the graphics driver in one call, its triangles cut to
+    /// the pixels `within`. Commands in a row that share a texture and a blend share a batch, whatever they are cut to.
     void Draw(const DrawList& list, const DrawList::Command& command, Vec2 zoom, const SDL_Rect& within) {
         const SDL_BlendMode blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Rect clip{};
@@ -231,9 +206,9 @@ struct WindowRenderer::Backend {
         TextureCache::Texture* cached = textures.Find(list, command, zoom.y);
         SDL_Texture* texture = cached ? Upload(*cached) : nullptr;
         if (SDL_RectEmpty(&clip) || (cached && !texture)) return;
-        if (texture != batch.texture || blend != batch.blend || !SDL_RectEquals(&clip, &batch.clip)) {
+        if (texture != batch.texture || blend != batch.blend) {
             Flush();
-            batch = {texture, blend, clip};
+            batch = {texture, blend};
         }
 
         meshVertices.clear();
@@ -244,13 +219,80 @@ struct WindowRenderer::Backend {
             meshVertices.assign(list.Vertices(command).begin(), list.Vertices(command).end());
             meshIndices.assign(list.Indices(command).begin(), list.Indices(command).end());
         }
+        const auto inWindow = [&](const Vertex& vertex) {
+            const auto& [position, uv, color] = vertex;
+            return SDL_Vertex{{position.x * zoom.x, position.y * zoom.y},
+                              {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+                              {uv.x, uv.y}};
+        };
+        // SDL refuses a whole mesh for one coordinate that rounding has put outside the picture.
+        const auto add = [&](SDL_Vertex vertex) {
+            vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
+            vertices.push_back(vertex);
+        };
+        const Rect bounds{{clip.x, clip.y}, {clip.x + clip.w, clip.y + clip.h}};
+        const auto inside = [&](const Vertex& vertex) {
+            const Vec2 at = vertex.position * zoom;
+            return at.x >= bounds.min.x && at.x <= bounds.max.x && at.y >= bounds.min.y && at.y <= bounds.max.y;
+        };
         const int first = static_cast<int>(vertices.size());
-        for (const int index : meshIndices) indices.push_back(first + index);
-        for (const auto& [position, uv, color] : meshVertices) {
-            // SDL refuses a whole mesh for one coordinate that rounding has put outside the picture.
-            vertices.push_back({{position.x * zoom.x, position.y * zoom.y},
-                                {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-                                {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
+        if (std::ranges::all_of(meshVertices, inside)) {
+            for (const int index : meshIndices) indices.push_back(first + index);
+            for (const Vertex& vertex : meshVertices) add(inWindow(vertex));
+            return;
+        }
+        for (std::size_t i = 0; i + 2 < meshIndices.size(); i += 3) {
+            polygon.clear();
+            for (std::size_t corner = i; corner < i + 3; ++corner)
+                polygon.push_back(inWindow(meshVertices[meshIndices[corner]]));
+            CutToRectangle(polygon, polygonKept, bounds);
+            if (polygon.size() < 3) continue;
+            const int corner = static_cast<int>(vertices.size());
+            for (const SDL_Vertex& vertex : polygon) add(vertex);
+            for (int next = 1; next + 1 < std::ssize(polygon); ++next) {
+                for (const int index : {corner, corner + next, corner + next + 1}) indices.push_back(index);
+            }
+        }
+    }
+
+    /// Cuts a convex polygon down to what lies within a rectangle of the window.
+    static void CutToRectangle(std::vector<SDL_Vertex>& polygon, std::vector<SDL_Vertex>& kept, const Rect& bounds) {
+        const auto mix = [](const SDL_Vertex& from, const SDL_Vertex& to, float share) {
+            const auto channel = [&](Uint8 one, Uint8 other) {
+                return static_cast<Uint8>(std::lround(one + (other - one) * share));
+            };
+            return SDL_Vertex{{from.position.x + (to.position.x - from.position.x) * share,
+                               from.position.y + (to.position.y - from.position.y) * share},
+                              {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g),
+                               channel(from.color.b, to.color.b), channel(from.color.a, to.color.a)},
+                              {from.tex_coord.x + (to.tex_coord.x - from.tex_coord.x) * share,
+                               from.tex_coord.y + (to.tex_coord.y - from.tex_coord.y) * share}};
+        };
+        for (const auto& [axis, bound, below] : {std::tuple{0, bounds.min.x, false},
+                                                 {0, bounds.max.x, true},
+                                                 {1, bounds.min.y, false},
+                                                 {1, bounds.max.y, true}}) {
+            const auto at = [&](const SDL_Vertex& vertex) { return axis == 0 ? vertex.position.x : vertex.position.y; };
+            const auto isInside = [&](const SDL_Vertex& vertex) {
+                return below ? at(vertex) <= bound : at(vertex) >= bound;
+            };
+            kept.clear();
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const SDL_Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
+                if (isInside(from)) kept.push_back(from);
+                if (isInside(from) == isInside(to)) continue;
+                // Two triangles that share an edge cut it at exactly the same point, found from its ends in the same
+                // order whichever way round each runs, and the cut lies exactly on the side, where rounding would
+                // leave a pixel out.
+                const bool forwards = std::tie(from.position.x, from.position.y, from.tex_coord.x, from.tex_coord.y) <
+                                      std::tie(to.position.x, to.position.y, to.tex_coord.x, to.tex_coord.y);
+                const SDL_Vertex &start = forwards ? from : to, &finish = forwards ? to : from;
+                SDL_Vertex cut = mix(start, finish, (bound - at(start)) / (at(finish) - at(start)));
+                (axis == 0 ? cut.position.x : cut.position.y) = bound;
+                kept.push_back(cut);
+            }
+            std::swap(polygon, kept);
+            if (polygon.size() < 3) return;
         }
     }
 
@@ -259,15 +301,15 @@ struct WindowRenderer::Backend {
         SDL_Renderer* target = renderer.get();
         if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
         SDL_SetRenderDrawBlendMode(target, batch.blend);
-        SDL_RenderSetClipRect(target, &batch.clip);
+        SDL_RenderSetClipRect(target, nullptr);
         SDL_RenderGeometry(target, batch.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
 
         ++cost.drawCalls;
-        const Rect clip{{batch.clip.x, batch.clip.y}, {batch.clip.x + batch.clip.w, batch.clip.y + batch.clip.h}};
         const auto at = [&](int index) { return Vec2(vertices[index].position.x, vertices[index].position.y); };
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            cost.coveredPixels += AreaWithin(at(indices[i]), at(indices[i + 1]), at(indices[i + 2]), clip);
+            const Vec2 a = at(indices[i]), ab = at(indices[i + 1]) - a, ac = at(indices[i + 2]) - a;
+            cost.coveredPixels += std::abs(static_cast<double>(ab.x) * ac.y - static_cast<double>(ab.y) * ac.x) / 2;
         }
         vertices.clear();
         indices.clear();
@@ -440,15 +482,7 @@ struct WindowRenderer::Backend {
                     next.push_back(piece);
                     continue;
                 }
-                // What is left is above, below, and to the left and right of what it hides.
-                const int bottom = piece.y + piece.h, right = piece.x + piece.w;
-                const SDL_Rect rest[] = {{piece.x, piece.y, piece.w, both.y - piece.y},
-                                         {piece.x, both.y + both.h, piece.w, bottom - both.y - both.h},
-                                         {piece.x, both.y, both.x - piece.x, both.h},
-                                         {both.x + both.w, both.y, right - both.x - both.w, both.h}};
-                for (const SDL_Rect& left : rest) {
-                    if (!SDL_RectEmpty(&left)) next.push_back(left);
-                }
+                AddRest(piece, both, next);
             }
             std::swap(pieces, next);
         }
@@ -533,6 +567,38 @@ struct WindowRenderer::Backend {
         }
     }
 
+    /// Cuts areas that overlap apart, so that no pixel is drawn twice in a frame.
+    static void Separate(std::vector<Damaged>& parts) {
+        static thread_local std::vector<SDL_Rect> rest;
+        for (std::size_t one = 0; one < parts.size(); ++one) {
+            for (std::size_t other = one + 1; other < parts.size(); ++other) {
+                SDL_Rect both{};
+                if (!SDL_IntersectRect(&parts[one].area, &parts[other].area, &both)) continue;
+                rest.clear();
+                AddRest(parts[other].area, both, rest);
+                const int lowest = parts[other].lowest;
+                if (rest.empty()) {
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(other--));
+                    continue;
+                }
+                parts[other].area = rest.front();
+                for (std::size_t i = 1; i < rest.size(); ++i) parts.push_back({rest[i], lowest});
+            }
+        }
+    }
+
+    /// Adds what is left of a rectangle round a part of it, above, below, to the left and to the right.
+    static void AddRest(const SDL_Rect& whole, const SDL_Rect& part, std::vector<SDL_Rect>& into) {
+        const int bottom = whole.y + whole.h, right = whole.x + whole.w;
+        const SDL_Rect rest[] = {{whole.x, whole.y, whole.w, part.y - whole.y},
+                                 {whole.x, part.y + part.h, whole.w, bottom - part.y - part.h},
+                                 {whole.x, part.y, part.x - whole.x, part.h},
+                                 {part.x + part.w, part.y, right - part.x - part.w, part.h}};
+        for (const SDL_Rect& left : rest) {
+            if (!SDL_RectEmpty(&left)) into.push_back(left);
+        }
+    }
+
     static long Area(const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; }
 
     static void Merge(Damaged& into, const Damaged& other) {
@@ -540,24 +606,42 @@ struct WindowRenderer::Backend {
         into.lowest = std::min(into.lowest, other.lowest);
     }
 
-    /// Draws the commands from `first` up to `end` that reach into the area again, over the background or not.
-    void Paint(const DrawList& list, Vec2 zoom, const SDL_Rect& area, int first, int end, bool overBackground) {
+    /// An area to draw again, and the commands from `first` up to `end` that are drawn there.
+    struct Part {
+        SDL_Rect area;
+        int first, end;
+    };
+
+    /// Draws the commands again in each part, over the background or not. The parts lie apart, so that what a
+    /// command draws in all of them goes to the driver in one batch.
+    void Paint(const DrawList& list, Vec2 zoom, std::vector<Part>& parts, bool overBackground) {
         SDL_Renderer* target = renderer.get();
-        SDL_RenderSetClipRect(target, &area);
-        // Nothing below a command that hides the whole area shows.
-        if (const int hider = HighestHiding(area, first, end); hider >= 0) {
-            first = hider;
-            overBackground = false;
+        SDL_RenderSetClipRect(target, nullptr);
+        static thread_local std::vector<SDL_Rect> fills;
+        fills.clear();
+        int first = std::numeric_limits<int>::max(), end = 0;
+        for (Part& part : parts) {
+            // Nothing below a command that hides the whole area shows.
+            if (const int hider = HighestHiding(part.area, part.first, part.end); hider >= 0) {
+                part.first = hider;
+            } else if (overBackground) {
+                fills.push_back(part.area);
+            }
+            first = std::min(first, part.first);
+            end = std::max(end, part.end);
         }
-        if (overBackground) {
+        if (!fills.empty()) {
             SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(target, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-            SDL_RenderFillRect(target, &area);
+            SDL_RenderFillRects(target, fills.data(), static_cast<int>(fills.size()));
+            ++cost.drawCalls;
+            for (const SDL_Rect& fill : fills) cost.coveredPixels += static_cast<double>(Area(fill));
         }
         batch = {};
         for (int i = first; i < end; ++i) {
-            if (SDL_HasIntersection(&reaches[i], &area) && !LeavesOut(i, area)) {
-                Draw(list, list.Commands()[i], zoom, area);
+            for (const Part& part : parts) {
+                if (i < part.first || i >= part.end || !SDL_HasIntersection(&reaches[i], &part.area)) continue;
+                if (!LeavesOut(i, part.area)) Draw(list, list.Commands()[i], zoom, part.area);
             }
         }
         Flush();
@@ -583,29 +667,58 @@ struct WindowRenderer::Backend {
     }
 
     /// Draws the kept bottom again where what it holds changed.
-    void RepaintBottom(const DrawList& list, Vec2 zoom, const SDL_Rect& area) {
+    void RepaintBottom(const DrawList& list, Vec2 zoom, const std::vector<Damaged>& damage) {
         SDL_SetRenderTarget(renderer.get(), under.get());
-        Paint(list, zoom, area, 0, underCount, true);
+        parts.clear();
+        for (const Damaged& part : damage) parts.push_back({part.area, 0, underCount});
+        Paint(list, zoom, parts, true);
     }
 
     /// Draws the frame again where it changed, into the window where that keeps its picture and else into `frame`.
     /// What lies under the kept bottom is copied from `under`, and what lies over the highest change from `over`
     /// where that costs less than drawing it.
-    void Repaint(const DrawList& list, Vec2 zoom, const SDL_Rect& area) {
-        SDL_Renderer* target = renderer.get();
+    void Repaint(const DrawList& list, Vec2 zoom, const std::vector<Damaged>& damage) {
         const int count = static_cast<int>(list.Commands().size());
-        const int top = IsTopWorthCopying(area, count) ? count - overCount : count;
-        SDL_SetRenderTarget(target, frame.get());
-        if (underCount > 0) Copy(under.get(), area);
-        Paint(list, zoom, area, underCount, top, underCount == 0);
-        if (top < count) Copy(over.get(), area);
+        static thread_local std::vector<SDL_Rect> fromUnder, fromOver;
+        parts.clear();
+        fromUnder.clear();
+        fromOver.clear();
+        for (const Damaged& part : damage) {
+            const int top = IsTopWorthCopying(part.area, count) ? count - overCount : count;
+            if (underCount > 0 && HighestHiding(part.area, underCount, top) < 0) fromUnder.push_back(part.area);
+            parts.push_back({part.area, underCount, top});
+            if (top < count) fromOver.push_back(part.area);
+        }
+        SDL_SetRenderTarget(renderer.get(), frame.get());
+        Copy(under.get(), fromUnder);
+        Paint(list, zoom, parts, underCount == 0);
+        Copy(over.get(), fromOver);
     }
 
-    void Copy(SDL_Texture* texture, const SDL_Rect& area) {
-        SDL_RenderSetClipRect(renderer.get(), &area);
-        SDL_RenderCopy(renderer.get(), texture, &area, &area);
+    /// Copies the areas from a texture as large as the window, in one batch.
+    void Copy(SDL_Texture* texture, const std::vector<SDL_Rect>& areas) {
+        if (areas.empty()) return;
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        vertices.clear();
+        indices.clear();
+        const Vec2 size(framePixels);
+        for (const SDL_Rect& area : areas) {
+            const int first = static_cast<int>(vertices.size());
+            for (const auto& [x, y] : {std::pair{area.x, area.y},
+                                       {area.x + area.w, area.y},
+                                       {area.x + area.w, area.y + area.h},
+                                       {area.x, area.y + area.h}}) {
+                const Vec2 at(static_cast<float>(x), static_cast<float>(y));
+                vertices.push_back({{at.x, at.y}, {255, 255, 255, 255}, {at.x / size.x, at.y / size.y}});
+            }
+            for (const int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+            cost.coveredPixels += static_cast<double>(Area(area));
+        }
+        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
         ++cost.drawCalls;
-        cost.coveredPixels += static_cast<double>(Area(area));
+        vertices.clear();
+        indices.clear();
     }
 
     /// Whether the kept top's commands would cover the area more than a copy of it does.
@@ -635,7 +748,8 @@ struct WindowRenderer::Backend {
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(target, 0, 0, 0, 0);
         SDL_RenderClear(target);
-        Paint(list, zoom, window, count - overCommands, count, false);
+        parts = {{window, count - overCommands, count}};
+        Paint(list, zoom, parts, false);
         overCount = overCommands;
     }
 
@@ -663,14 +777,14 @@ struct WindowRenderer::Backend {
         underCount = 0;
         stillFrames = 0;
         SDL_SetRenderTarget(renderer.get(), under.get());
-        Paint(list, zoom, window, 0, stillCommands, true);
+        parts = {{window, 0, stillCommands}};
+        Paint(list, zoom, parts, true);
         underCount = stillCommands;
     }
 
     struct Batch {
         SDL_Texture* texture = nullptr;
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        SDL_Rect clip{};
     };
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
@@ -678,7 +792,8 @@ struct WindowRenderer::Backend {
     Batch batch;
     std::vector<Vertex> meshVertices;
     std::vector<int> meshIndices;
-    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> vertices, polygon, polygonKept;
+    std::vector<Part> parts;
     std::vector<int> indices;
     FrameCost cost;
     /// The last frame, kept so that only what changes in it is drawn again; null when the driver cannot keep one.
@@ -855,9 +970,11 @@ float WindowRenderer::Present(const DrawList& list) {
         std::swap(backend.damage, seen);
     }
     Backend::MergeDamage(below);
-    for (const Backend::Damaged& part : below) backend.RepaintBottom(list, zoom, part.area);
+    Backend::Separate(below);
+    if (!below.empty()) backend.RepaintBottom(list, zoom, below);
     Backend::MergeDamage(backend.damage);
-    for (const Backend::Damaged& part : backend.damage) backend.Repaint(list, zoom, part.area);
+    Backend::Separate(backend.damage);
+    backend.Repaint(list, zoom, backend.damage);
     SDL_SetRenderTarget(renderer, nullptr);
     if (backend.frame) {
         SDL_RenderSetClipRect(renderer, nullptr);

@@ -73,6 +73,33 @@ DrawList Frame(int step) {
     return list;
 }
 
+/// The pixels of `shown` that lie outside the colours within two pixels of the same place in `expected`. The software
+/// renderer samples the nearest texel of a picture cut to a damaged area, and a whole one between texels, so their
+/// edges may differ; what was left behind or never drawn does not pass.
+int Unlike(const Bitmap& shown, const Bitmap& expected) {
+    constexpr int ROUNDING = 2, NEAR = 2;
+    int unlike = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const Pixel pixel = shown.At(x, y);
+            Pixel low{255, 255, 255, 255}, high{0, 0, 0, 0};
+            for (int near = std::max(y - NEAR, 0); near <= std::min(y + NEAR, shown.height - 1); ++near) {
+                for (int across = std::max(x - NEAR, 0); across <= std::min(x + NEAR, shown.width - 1); ++across) {
+                    const Pixel around = expected.At(across, near);
+                    low = {std::min(low.r, around.r), std::min(low.g, around.g), std::min(low.b, around.b), 255};
+                    high = {std::max(high.r, around.r), std::max(high.g, around.g), std::max(high.b, around.b), 255};
+                }
+            }
+            const auto outside = [](int value, int least, int most) {
+                return value < least - ROUNDING || value > most + ROUNDING;
+            };
+            unlike +=
+                outside(pixel.r, low.r, high.r) || outside(pixel.g, low.g, high.g) || outside(pixel.b, low.b, high.b);
+        }
+    }
+    return unlike;
+}
+
 /// What changes is drawn again only where it changed, over what is kept of the last frame, in the window itself or
 /// in a texture of the renderer's: after every frame the window shows what drawing the whole list afresh shows, with
 /// no trace of where things were.
@@ -87,14 +114,7 @@ TEST_P(WindowRendererTest, ShowsTheWholeListAfterEveryChange) {
         const DrawList list = Frame(step);
         renderer.Present(list);
         const Bitmap expected = headless.Render(list), shown = display.Shown();
-        // The two renderers filter a picture's edges a few levels apart; what was left behind differs by far more.
-        constexpr int ROUNDING = 6;
-        int wrong = 0;
-        for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
-            const Pixel a = shown.pixels[i], b = expected.pixels[i];
-            wrong += std::abs(a.r - b.r) > ROUNDING || std::abs(a.g - b.g) > ROUNDING || std::abs(a.b - b.b) > ROUNDING;
-        }
-        EXPECT_EQ(wrong, 0) << "step " << step;
+        EXPECT_EQ(Unlike(shown, expected), 0) << "step " << step;
     }
 }
 
