@@ -59,29 +59,37 @@ constexpr float MOST_KEPT = 0.85f;
 constexpr int LEAST_RECTANGLE = 32 * 32;
 /// How many rectangles are looked for: enough for the wall round a window, say.
 constexpr std::size_t MOST_RECTANGLES = 4;
+/// Rectangles are looked for in square blocks of this many texels a side, which is sixteen times quicker and loses
+/// only what lies along their edges.
+constexpr int BLOCK = 4;
 
 /// The largest rectangles of texels of the given alpha from `low` up to `high`, each found among those that the ones
-/// before left, in texture coordinates. Each is found row by row from how far each column stays so upwards.
+/// before left, in texture coordinates. Each is found row by row of blocks, from how far each column stays so upwards.
 std::vector<Rect> LargestRectangles(const Bitmap& bitmap, std::uint8_t alpha, glm::ivec2 low, glm::ivec2 high) {
     const glm::ivec2 extent = high - low;
     if (extent.x * extent.y < LEAST_RECTANGLE) return {};
-    std::vector<bool> wanted(static_cast<std::size_t>(extent.x * extent.y));
-    for (int y = 0; y < extent.y; ++y) {
-        for (int x = 0; x < extent.x; ++x) wanted[y * extent.x + x] = bitmap.At(low.x + x, low.y + y).a == alpha;
+    // The whole blocks only, each wanted when all its texels are.
+    const glm::ivec2 blocks = extent / BLOCK;
+    std::vector<std::uint8_t> wanted(static_cast<std::size_t>(blocks.x * blocks.y), 1);
+    for (int y = 0; y < blocks.y * BLOCK; ++y) {
+        const Pixel* row = &bitmap.At(low.x, low.y + y);
+        for (int x = 0; x < blocks.x * BLOCK; ++x) {
+            if (row[x].a != alpha) wanted[(y / BLOCK) * blocks.x + x / BLOCK] = 0;
+        }
     }
     std::vector<Rect> found;
-    std::vector<int> heights(extent.x + 1), open;
+    std::vector<int> heights(blocks.x + 1), open;
     const Vec2 size{bitmap.width, bitmap.height};
     while (found.size() < MOST_RECTANGLES) {
-        long best = LEAST_RECTANGLE - 1;
+        long best = LEAST_RECTANGLE / (BLOCK * BLOCK) - 1;
         glm::ivec2 from{0}, to{0};
         std::ranges::fill(heights, 0);
-        for (int y = 0; y < extent.y; ++y) {
-            for (int x = 0; x < extent.x; ++x) heights[x] = wanted[y * extent.x + x] ? heights[x] + 1 : 0;
+        for (int y = 0; y < blocks.y; ++y) {
+            for (int x = 0; x < blocks.x; ++x) heights[x] = wanted[y * blocks.x + x] ? heights[x] + 1 : 0;
             // The columns whose heights rise from left to right; a lower one ends each taller one before it, which
             // is the shortest of the run since the one below it.
             open.clear();
-            for (int x = 0; x <= extent.x; ++x) {
+            for (int x = 0; x <= blocks.x; ++x) {
                 while (!open.empty() && heights[open.back()] >= heights[x]) {
                     const int height = heights[open.back()];
                     open.pop_back();
@@ -96,17 +104,17 @@ std::vector<Rect> LargestRectangles(const Bitmap& bitmap, std::uint8_t alpha, gl
             }
         }
         if (to.x <= from.x) break;
-        found.push_back({Vec2(low + from) / size, Vec2(low + to) / size});
+        found.push_back({Vec2(low + from * BLOCK) / size, Vec2(low + to * BLOCK) / size});
         for (int y = from.y; y < to.y; ++y) {
-            for (int x = from.x; x < to.x; ++x) wanted[y * extent.x + x] = false;
+            for (int x = from.x; x < to.x; ++x) wanted[y * blocks.x + x] = 0;
         }
     }
     return found;
 }
 
 /// The bitmap cut down to the texels that show, and one transparent texel round them where the picture has it: that
-/// keeps the filtering at their edges just as it was.
-TextureCache::Texture Cut(Bitmap whole) {
+/// keeps the filtering at their edges just as it was. A glyph is never asked what it hides or leaves out.
+TextureCache::Texture Cut(Bitmap whole, bool isGlyph) {
     glm::ivec2 low{whole.width, whole.height}, high{0, 0};
     for (int y = 0; y < whole.height; ++y) {
         for (int x = 0; x < whole.width; ++x) {
@@ -121,11 +129,12 @@ TextureCache::Texture Cut(Bitmap whole) {
     high = glm::min(high + 1, size);
     const glm::ivec2 kept = high - low;
     const bool cut = static_cast<float>(kept.x * kept.y) <= MOST_KEPT * static_cast<float>(size.x * size.y);
-    TextureCache::Texture texture{
-        .opaque = LargestRectangles(whole, 255, low, high),
+    TextureCache::Texture texture{.size = size};
+    if (!isGlyph) {
+        texture.opaque = LargestRectangles(whole, 255, low, high);
         // An uncut picture is drawn with its margins.
-        .clear = cut ? LargestRectangles(whole, 0, low, high) : LargestRectangles(whole, 0, {0, 0}, size),
-        .size = size};
+        texture.clear = cut ? LargestRectangles(whole, 0, low, high) : LargestRectangles(whole, 0, {0, 0}, size);
+    }
     if (!cut) {
         texture.bitmap = std::move(whole);
         return texture;
@@ -141,8 +150,9 @@ TextureCache::Texture Cut(Bitmap whole) {
 
 TextureCache::Texture Rasterize(const DrawList::Command& command, int step) {
     const glm::ivec2 pixels = PixelsAt(command, step);
-    return Cut(command.picture ? command.picture->Rasterize(pixels.x, pixels.y)
-                               : command.glyph.Rasterize(pixels.x, pixels.y));
+    return Cut(
+        command.picture ? command.picture->Rasterize(pixels.x, pixels.y) : command.glyph.Rasterize(pixels.x, pixels.y),
+        !command.picture);
 }
 
 /// The part of a polygon on one side of a line of constant texture coordinate.
@@ -299,7 +309,7 @@ TextureCache::Texture& TextureCache::AtStep(const DrawList::Command& command, St
     const Vec2 end = Vec2(larger.size) - offset;
     const glm::ivec2 pixels = PixelsAt(command, steps.shown);
     return Keep(command, steps.shown,
-                Cut(larger.bitmap.Resampled(-offset.x, -offset.y, end.x, end.y, pixels.x, pixels.y)));
+                Cut(larger.bitmap.Resampled(-offset.x, -offset.y, end.x, end.y, pixels.x, pixels.y), !command.picture));
 }
 
 TextureCache::Texture& TextureCache::Keep(const DrawList::Command& command, int step, Texture texture) {
