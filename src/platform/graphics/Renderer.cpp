@@ -382,7 +382,7 @@ struct WindowRenderer::Backend {
             if (into.size() - first > MOST_RECTANGLES) into.resize(first + MOST_RECTANGLES);
         };
         note(opaque, false, hiding);
-        // A quad's transparent texels leave out what is below only if no other quad of the mesh draws there.
+        // Where a quad's texels are transparent, the command draws nothing only if no other quad of its mesh does.
         note(clear, true, clearing);
     }
 
