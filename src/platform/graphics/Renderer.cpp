@@ -196,21 +196,18 @@ struct WindowRenderer::Backend {
         return texture.uploaded.get();
     }
 
-    /// Adds a command to the batch of triangles that goes to the graphics driver in one call, its triangles cut to
-    /// the pixels `within`. Commands in a row that share a texture and a blend share a batch, whatever they are cut to.
-    void Draw(const DrawList& list, const DrawList::Command& command, Vec2 zoom, const SDL_Rect& within) {
-        const SDL_BlendMode blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        SDL_Rect clip{};
-        const SDL_Rect own = WholePixels(command.clip, zoom);
-        if (!SDL_IntersectRect(&own, &within, &clip)) return;
+    /// Readies a command's mesh in window pixels, cut to the texels that show, and starts a new batch of triangles
+    /// for the graphics driver unless it shares the last one's texture and blend. False when it cannot be drawn.
+    bool Prepare(const DrawList& list, const DrawList::Command& command, Vec2 zoom) {
         TextureCache::Texture* cached = textures.Find(list, command, zoom.y);
         SDL_Texture* texture = cached ? Upload(*cached) : nullptr;
-        if (SDL_RectEmpty(&clip) || (cached && !texture)) return;
+        if (cached && !texture) return false;
+        const SDL_BlendMode blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (texture != batch.texture || blend != batch.blend) {
             Flush();
             batch = {texture, blend};
         }
-
+        meshClip = WholePixels(command.clip, zoom);
         meshVertices.clear();
         meshIndices.clear();
         if (cached) {
@@ -219,40 +216,49 @@ struct WindowRenderer::Backend {
             meshVertices.assign(list.Vertices(command).begin(), list.Vertices(command).end());
             meshIndices.assign(list.Indices(command).begin(), list.Indices(command).end());
         }
-        const auto inWindow = [&](const Vertex& vertex) {
-            const auto& [position, uv, color] = vertex;
-            return SDL_Vertex{{position.x * zoom.x, position.y * zoom.y},
-                              {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
-                              {uv.x, uv.y}};
-        };
-        // SDL refuses a whole mesh for one coordinate that rounding has put outside the picture.
-        const auto add = [&](SDL_Vertex vertex) {
-            vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
-            vertices.push_back(vertex);
-        };
+        meshBounds = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (Vertex& vertex : meshVertices) {
+            vertex.position *= zoom;
+            meshBounds = {glm::min(meshBounds.min, vertex.position), glm::max(meshBounds.max, vertex.position)};
+        }
+        return true;
+    }
+
+    /// Adds the readied mesh to the batch, cut to the pixels `within`.
+    void AddWithin(const SDL_Rect& within) {
+        SDL_Rect clip{};
+        if (!SDL_IntersectRect(&meshClip, &within, &clip)) return;
         const Rect bounds{{clip.x, clip.y}, {clip.x + clip.w, clip.y + clip.h}};
-        const auto inside = [&](const Vertex& vertex) {
-            const Vec2 at = vertex.position * zoom;
-            return at.x >= bounds.min.x && at.x <= bounds.max.x && at.y >= bounds.min.y && at.y <= bounds.max.y;
-        };
-        const int first = static_cast<int>(vertices.size());
-        if (std::ranges::all_of(meshVertices, inside)) {
+        if (bounds.Intersection(meshBounds) == meshBounds) {
+            const int first = static_cast<int>(vertices.size());
             for (const int index : meshIndices) indices.push_back(first + index);
-            for (const Vertex& vertex : meshVertices) add(inWindow(vertex));
+            for (const Vertex& vertex : meshVertices) AddVertex(ToDriver(vertex));
             return;
         }
         for (std::size_t i = 0; i + 2 < meshIndices.size(); i += 3) {
             polygon.clear();
-            for (std::size_t corner = i; corner < i + 3; ++corner)
-                polygon.push_back(inWindow(meshVertices[meshIndices[corner]]));
+            for (std::size_t corner = i; corner < i + 3; ++corner) {
+                polygon.push_back(ToDriver(meshVertices[meshIndices[corner]]));
+            }
             CutToRectangle(polygon, polygonKept, bounds);
             if (polygon.size() < 3) continue;
             const int corner = static_cast<int>(vertices.size());
-            for (const SDL_Vertex& vertex : polygon) add(vertex);
+            for (const SDL_Vertex& vertex : polygon) AddVertex(vertex);
             for (int next = 1; next + 1 < std::ssize(polygon); ++next) {
                 for (const int index : {corner, corner + next, corner + next + 1}) indices.push_back(index);
             }
         }
+    }
+
+    static SDL_Vertex ToDriver(const Vertex& vertex) {
+        const auto& [position, uv, color] = vertex;
+        return {{position.x, position.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {uv.x, uv.y}};
+    }
+
+    /// SDL refuses a whole mesh for one coordinate that rounding has put outside the picture.
+    void AddVertex(SDL_Vertex vertex) {
+        vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
+        vertices.push_back(vertex);
     }
 
     /// Cuts a convex polygon down to what lies within a rectangle of the window.
@@ -329,10 +335,19 @@ struct WindowRenderer::Backend {
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
+    /// Notes where the commands large enough to ask hide what is below them and where they draw nothing.
+    void NoteRectangles(const DrawList& list, Vec2 zoom) {
+        hiding.clear();
+        clearing.clear();
+        for (int i = 0; i < static_cast<int>(list.Commands().size()); ++i) {
+            if (Area(reaches[i]) >= LEAST_RECTANGLE) NoteRectanglesOf(list, i, zoom);
+        }
+    }
+
     /// Notes where a command hides all that is below it and where it draws nothing at all, in whole pixels of the
     /// window: the largest of the rectangles of its upright quads that show only opaque or only transparent texels.
     /// It hides nothing where it is translucent or added, and neither is known where it is turned or a glyph.
-    void NoteRectangles(const DrawList& list, int place, Vec2 zoom) {
+    void NoteRectanglesOf(const DrawList& list, int place, Vec2 zoom) {
         const DrawList::Command& command = list.Commands()[place];
         if (command.glyph.glyph) return;
         const auto vertices = list.Vertices(command);
@@ -509,8 +524,8 @@ struct WindowRenderer::Backend {
         if (!SDL_RectEmpty(&area)) damage.push_back({area, command});
     }
 
-    /// Each damaged area costs a pass over the list, so those that overlap, and then those that grow least by it,
-    /// are merged.
+    /// Each damaged area costs a cut of every command that reaches into it, and of its copies of the kept layers, so
+    /// those that overlap, and then those that grow least by it, are merged.
     static void MergeDamage(std::vector<Damaged>& parts) {
         // The parts of one thing overlap, and become one area where that costs no more than the two.
         for (bool merged = true; merged;) {
@@ -612,36 +627,44 @@ struct WindowRenderer::Backend {
         int first, end;
     };
 
-    /// Draws the commands again in each part, over the background or not. The parts lie apart, so that what a
-    /// command draws in all of them goes to the driver in one batch.
-    void Paint(const DrawList& list, Vec2 zoom, std::vector<Part>& parts, bool overBackground) {
+    /// What a part is drawn over where no command hides the whole of it.
+    enum class Base { Nothing, Background, KeptBottom };
+
+    /// Draws the commands again in each part. The parts lie apart, so that what a command draws in all of them goes
+    /// to the driver in one batch.
+    void Paint(const DrawList& list, Vec2 zoom, std::vector<Part>& parts, Base base) {
         SDL_Renderer* target = renderer.get();
         SDL_RenderSetClipRect(target, nullptr);
-        static thread_local std::vector<SDL_Rect> fills;
-        fills.clear();
+        static thread_local std::vector<SDL_Rect> bare;
+        bare.clear();
         int first = std::numeric_limits<int>::max(), end = 0;
         for (Part& part : parts) {
             // Nothing below a command that hides the whole area shows.
             if (const int hider = HighestHiding(part.area, part.first, part.end); hider >= 0) {
                 part.first = hider;
-            } else if (overBackground) {
-                fills.push_back(part.area);
+            } else {
+                bare.push_back(part.area);
             }
             first = std::min(first, part.first);
             end = std::max(end, part.end);
         }
-        if (!fills.empty()) {
+        if (base == Base::KeptBottom) Copy(under.get(), bare);
+        if (base == Base::Background && !bare.empty()) {
             SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(target, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-            SDL_RenderFillRects(target, fills.data(), static_cast<int>(fills.size()));
+            SDL_RenderFillRects(target, bare.data(), static_cast<int>(bare.size()));
             ++cost.drawCalls;
-            for (const SDL_Rect& fill : fills) cost.coveredPixels += static_cast<double>(Area(fill));
+            for (const SDL_Rect& fill : bare) cost.coveredPixels += static_cast<double>(Area(fill));
         }
         batch = {};
         for (int i = first; i < end; ++i) {
+            bool ready = false;
             for (const Part& part : parts) {
                 if (i < part.first || i >= part.end || !SDL_HasIntersection(&reaches[i], &part.area)) continue;
-                if (!LeavesOut(i, part.area)) Draw(list, list.Commands()[i], zoom, part.area);
+                if (LeavesOut(i, part.area)) continue;
+                if (!ready && !Prepare(list, list.Commands()[i], zoom)) break;
+                ready = true;
+                AddWithin(part.area);
             }
         }
         Flush();
@@ -671,7 +694,7 @@ struct WindowRenderer::Backend {
         SDL_SetRenderTarget(renderer.get(), under.get());
         parts.clear();
         for (const Damaged& part : damage) parts.push_back({part.area, 0, underCount});
-        Paint(list, zoom, parts, true);
+        Paint(list, zoom, parts, Base::Background);
     }
 
     /// Draws the frame again where it changed, into the window where that keeps its picture and else into `frame`.
@@ -679,19 +702,16 @@ struct WindowRenderer::Backend {
     /// where that costs less than drawing it.
     void Repaint(const DrawList& list, Vec2 zoom, const std::vector<Damaged>& damage) {
         const int count = static_cast<int>(list.Commands().size());
-        static thread_local std::vector<SDL_Rect> fromUnder, fromOver;
+        static thread_local std::vector<SDL_Rect> fromOver;
         parts.clear();
-        fromUnder.clear();
         fromOver.clear();
         for (const Damaged& part : damage) {
             const int top = IsTopWorthCopying(part.area, count) ? count - overCount : count;
-            if (underCount > 0 && HighestHiding(part.area, underCount, top) < 0) fromUnder.push_back(part.area);
             parts.push_back({part.area, underCount, top});
             if (top < count) fromOver.push_back(part.area);
         }
         SDL_SetRenderTarget(renderer.get(), frame.get());
-        Copy(under.get(), fromUnder);
-        Paint(list, zoom, parts, underCount == 0);
+        Paint(list, zoom, parts, underCount > 0 ? Base::KeptBottom : Base::Background);
         Copy(over.get(), fromOver);
     }
 
@@ -749,7 +769,7 @@ struct WindowRenderer::Backend {
         SDL_SetRenderDrawColor(target, 0, 0, 0, 0);
         SDL_RenderClear(target);
         parts = {{window, count - overCommands, count}};
-        Paint(list, zoom, parts, false);
+        Paint(list, zoom, parts, Base::Nothing);
         overCount = overCommands;
     }
 
@@ -778,7 +798,7 @@ struct WindowRenderer::Backend {
         stillFrames = 0;
         SDL_SetRenderTarget(renderer.get(), under.get());
         parts = {{window, 0, stillCommands}};
-        Paint(list, zoom, parts, true);
+        Paint(list, zoom, parts, Base::Background);
         underCount = stillCommands;
     }
 
@@ -790,8 +810,11 @@ struct WindowRenderer::Backend {
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
     TextureCache textures;
     Batch batch;
+    /// The command being drawn, in window pixels, with where it may draw and where it lies.
     std::vector<Vertex> meshVertices;
     std::vector<int> meshIndices;
+    SDL_Rect meshClip{};
+    Rect meshBounds;
     std::vector<SDL_Vertex> vertices, polygon, polygonKept;
     std::vector<Part> parts;
     std::vector<int> indices;
@@ -845,12 +868,8 @@ float WindowRenderer::Present(const DrawList& list) {
     const auto& before = backend.previous.Commands();
     const int count = static_cast<int>(commands.size()), previousCount = static_cast<int>(before.size());
     backend.reaches.clear();
-    backend.hiding.clear();
-    backend.clearing.clear();
-    for (int i = 0; i < count; ++i) {
-        backend.reaches.push_back(Backend::Reach(list, commands[i], zoom, pixels));
-        if (Backend::Area(backend.reaches.back()) >= LEAST_RECTANGLE) backend.NoteRectangles(list, i, zoom);
-    }
+    for (const DrawList::Command& command : commands)
+        backend.reaches.push_back(Backend::Reach(list, command, zoom, pixels));
 
     if (backend.framePixels != pixels) {
         backend.windowKeeps = backend.mayDrawIntoWindow && backend.WindowKeepsItsPicture();
@@ -937,6 +956,7 @@ float WindowRenderer::Present(const DrawList& list) {
         for (; mine < count; ++mine) backend.Damage(backend.reaches[mine], mine);
         for (; theirs < previousCount; ++theirs) gone();
         if (backend.damage.empty()) return 0;
+        backend.NoteRectangles(list, zoom);
         backend.underCount = std::max(bottom, 0);
         // What changed where something hides it is not seen, and costs nothing to keep.
         for (const Backend::Damaged& part : backend.damage) backend.AddUnhidden(part, part.lowest + 1, count, seen);
@@ -948,6 +968,7 @@ float WindowRenderer::Present(const DrawList& list) {
             highest = count - 2 - same;
         }
     } else {
+        backend.NoteRectangles(list, zoom);
         backend.underCount = 0;
     }
     if (!comparable || !partly) backend.damage = {{window, 0}};
