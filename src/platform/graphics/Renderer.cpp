@@ -22,9 +22,7 @@ namespace {
 /// What shows where nothing is drawn.
 constexpr Pixel BACKGROUND{0xFF, 0xF6, 0xE5, 0xFF};
 
-/// The share of the damaged area that may lie below the kept bottom of the list.
-constexpr double MOST_DAMAGE_BELOW = 0.2;
-/// How many frames the bottom of the list holds still before it is kept.
+/// How many frames the top of the list holds still before it is kept.
 constexpr int STEADY_FRAMES = 3;
 /// The areas of a frame that are drawn again at most, each on its own.
 constexpr std::size_t MAX_DAMAGED_AREAS = 24;
@@ -43,6 +41,10 @@ constexpr std::size_t MOST_RECTANGLES = 4;
 constexpr float OPAQUE_ALPHA = 254.5f / 255;
 /// A damaged area is cut into this many pieces at most round what hides parts of it.
 constexpr std::size_t MOST_PIECES = 16;
+/// How far a corner that lies on the centres of a row of pixels is moved down. Drawn into a texture, the driver turns
+/// the picture upside down, and a row whose centres lie exactly on an edge then falls to the edge's other side; so
+/// slight a move keeps the edge off them, and the kept layers the same as the window.
+constexpr float OFF_CENTRE = 1.0f / 64;
 
 SDL_Rect WholePixels(const Rect& rect, Vec2 zoom) {
     const glm::ivec2 min = glm::round(rect.min * zoom), max = glm::round(rect.max * zoom);
@@ -252,7 +254,10 @@ struct WindowRenderer::Backend {
 
     static SDL_Vertex ToDriver(const Vertex& vertex) {
         const auto& [position, uv, color] = vertex;
-        return {{position.x, position.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {uv.x, uv.y}};
+        const bool onCentres = std::abs(position.y - std::floor(position.y) - 0.5f) < OFF_CENTRE / 2;
+        return {{position.x, position.y + (onCentres ? OFF_CENTRE : 0)},
+                {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
+                {uv.x, uv.y}};
     }
 
     /// SDL refuses a whole mesh for one coordinate that rounding has put outside the picture.
@@ -342,6 +347,8 @@ struct WindowRenderer::Backend {
         for (int i = 0; i < static_cast<int>(list.Commands().size()); ++i) {
             if (Area(reaches[i]) >= LEAST_RECTANGLE) NoteRectanglesOf(list, i, zoom);
         }
+        largestHiding = hiding;
+        std::ranges::stable_sort(largestHiding, std::greater{}, [](const Rectangle& one) { return Area(one.area); });
     }
 
     /// Notes where a command hides all that is below it and where it draws nothing at all, in whole pixels of the
@@ -362,12 +369,20 @@ struct WindowRenderer::Backend {
         if (command.picture) {
             const TextureCache::Texture* texture = textures.Find(list, command, zoom.y);
             if (!texture) return;
-            // Filtering mixes the texels round a rectangle into the half texel along its edge.
+            // Filtering mixes the texels round a rectangle into the half texel along its edge, save along the
+            // picture's own edges, where the edge texels continue outwards.
             const Vec2 halfTexel = 0.5f / Vec2(texture->size);
+            const auto inward = [&](const Rect& texels) {
+                Rect shown = texels;
+                for (int axis = 0; axis < 2; ++axis) {
+                    if (shown.min[axis] > 0) shown.min[axis] += halfTexel[axis];
+                    if (shown.max[axis] < 1) shown.max[axis] -= halfTexel[axis];
+                }
+                return shown;
+            };
             opaque.clear();
-            for (const Rect& texels : texture->opaque)
-                opaque.push_back({texels.min + halfTexel, texels.max - halfTexel});
-            for (const Rect& texels : texture->clear) clear.push_back({texels.min + halfTexel, texels.max - halfTexel});
+            for (const Rect& texels : texture->opaque) opaque.push_back(inward(texels));
+            for (const Rect& texels : texture->clear) clear.push_back(inward(texels));
         }
         if (!mayHide) opaque.clear();
         if (opaque.empty() && clear.empty()) return;
@@ -487,9 +502,9 @@ struct WindowRenderer::Backend {
     void AddUnhidden(const Damaged& part, int first, int end, std::vector<Damaged>& into) const {
         static thread_local std::vector<SDL_Rect> pieces, next;
         pieces = {part.area};
-        for (auto hider = hiding.rbegin(); hider != hiding.rend() && !pieces.empty(); ++hider) {
-            if (hider->command >= end) continue;
-            if (hider->command < first || pieces.size() > MOST_PIECES) break;
+        for (auto hider = largestHiding.begin(); hider != largestHiding.end() && !pieces.empty(); ++hider) {
+            if (hider->command < first || hider->command >= end) continue;
+            if (pieces.size() > MOST_PIECES) break;
             next.clear();
             for (const SDL_Rect& piece : pieces) {
                 SDL_Rect both{};
@@ -692,9 +707,37 @@ struct WindowRenderer::Backend {
     /// Draws the kept bottom again where what it holds changed.
     void RepaintBottom(const DrawList& list, Vec2 zoom, const std::vector<Damaged>& damage) {
         SDL_SetRenderTarget(renderer.get(), under.get());
-        parts.clear();
-        for (const Damaged& part : damage) parts.push_back({part.area, 0, underCount});
-        Paint(list, zoom, parts, Base::Background);
+        bottomParts.clear();
+        for (const Damaged& part : damage) bottomParts.push_back({part.area, 0, underCount});
+        Paint(list, zoom, bottomParts, Base::Background);
+    }
+
+    /// Draws the kept bottom again where it is out of date and the frame's parts are about to show it.
+    void FreshenBottom(const DrawList& list, Vec2 zoom) {
+        static thread_local std::vector<Damaged> fresh, still;
+        static thread_local std::vector<SDL_Rect> rest;
+        fresh.clear();
+        for (const Part& part : parts) {
+            if (HighestHiding(part.area, part.first, part.end) >= 0) continue;
+            still.clear();
+            for (const Damaged& stale : staleBottom) {
+                SDL_Rect both{};
+                if (!SDL_IntersectRect(&stale.area, &part.area, &both)) {
+                    still.push_back(stale);
+                    continue;
+                }
+                fresh.push_back({both, 0});
+                rest.clear();
+                AddRest(stale.area, both, rest);
+                for (const SDL_Rect& left : rest) still.push_back({left, 0});
+            }
+            std::swap(staleBottom, still);
+        }
+        if (fresh.empty()) return;
+        MergeDamage(fresh);
+        Separate(fresh);
+        RepaintBottom(list, zoom, fresh);
+        MergeDamage(staleBottom);
     }
 
     /// Draws the frame again where it changed, into the window where that keeps its picture and else into `frame`.
@@ -710,6 +753,7 @@ struct WindowRenderer::Backend {
             parts.push_back({part.area, underCount, top});
             if (top < count) fromOver.push_back(part.area);
         }
+        if (underCount > 0 && !staleBottom.empty()) FreshenBottom(list, zoom);
         SDL_SetRenderTarget(renderer.get(), frame.get());
         Paint(list, zoom, parts, underCount > 0 ? Base::KeptBottom : Base::Background);
         Copy(over.get(), fromOver);
@@ -773,33 +817,38 @@ struct WindowRenderer::Backend {
         overCount = overCommands;
     }
 
-    /// The place in the list below which only a small share of the damage lies: what is below it is worth keeping.
-    static int StillBottom(const std::vector<Damaged>& damage) {
-        long total = 0;
-        for (const Damaged& part : damage) total += Area(part.area);
-        static thread_local std::vector<Damaged> byPlace;
-        byPlace = damage;
-        std::ranges::sort(byPlace, {}, &Damaged::lowest);
-        long below = 0;
-        for (const Damaged& part : byPlace) {
-            below += Area(part.area);
-            if (below > total * MOST_DAMAGE_BELOW) return part.lowest;
+    /// Moves the kept bottom of the list to the place where it saves most, once the frames since that place became
+    /// the better one would have saved more there than drawing the whole bottom again costs. In a frame, a bottom
+    /// saves drawing its commands where what changed lies above it, from the highest of them that hides the change.
+    void KeepBestBottom(const DrawList& list, Vec2 zoom, const SDL_Rect& window, const std::vector<Damaged>& seen) {
+        const int count = static_cast<int>(list.Commands().size());
+        saves.assign(count + 1, 0);
+        for (const Damaged& part : seen) {
+            const int from = std::max(HighestHiding(part.area, 0, part.lowest + 1), 0);
+            long below = 0;
+            for (int place = from + 1; place <= std::min(part.lowest, count); ++place) {
+                SDL_Rect both{};
+                if (SDL_IntersectRect(&reaches[place - 1], &part.area, &both)) below += Area(both);
+                saves[place] += below;
+            }
         }
-        return 0;
-    }
-
-    /// Keeps the bottom of the list up to `still`, once what changes has stayed above a new place for a few frames.
-    void FollowStillBottom(const DrawList& list, Vec2 zoom, const SDL_Rect& window, int still) {
-        const bool better = still < underCount || (underCount == 0 && still > 0);
-        stillFrames = better ? stillFrames + 1 : 0;
-        stillCommands = stillFrames == 1 ? still : std::min(stillCommands, still);
-        if (stillFrames < STEADY_FRAMES || !under) return;
+        const int best = static_cast<int>(std::ranges::max_element(saves) - saves.begin());
+        const double gain = static_cast<double>(saves[best] - saves[std::min(underCount, count)]);
+        if (gain <= 0) {
+            bottomGain = 0;
+            return;
+        }
+        bottomGain += gain;
+        double costs = static_cast<double>(Area(window));
+        for (int i = 0; i < best; ++i) costs += static_cast<double>(Area(reaches[i]));
+        if (bottomGain < costs || !under) return;
+        bottomGain = 0;
         underCount = 0;
-        stillFrames = 0;
+        staleBottom.clear();
         SDL_SetRenderTarget(renderer.get(), under.get());
-        parts = {{window, 0, stillCommands}};
+        parts = {{window, 0, best}};
         Paint(list, zoom, parts, Base::Background);
-        underCount = stillCommands;
+        underCount = best;
     }
 
     struct Batch {
@@ -816,7 +865,7 @@ struct WindowRenderer::Backend {
     SDL_Rect meshClip{};
     Rect meshBounds;
     std::vector<SDL_Vertex> vertices, polygon, polygonKept;
-    std::vector<Part> parts;
+    std::vector<Part> parts, bottomParts;
     std::vector<int> indices;
     FrameCost cost;
     /// The last frame, kept so that only what changes in it is drawn again; null when the driver cannot keep one.
@@ -824,7 +873,10 @@ struct WindowRenderer::Backend {
     /// The first `underCount` commands of the list, drawn over the background, and kept while they hold still.
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> under{nullptr, SDL_DestroyTexture};
     int underCount = 0;
-    int stillCommands = 0, stillFrames = 0;
+    /// What a bottom at each place would save in this frame, and what moving it to the best of them would have saved
+    /// in the frames since that became better than where it is.
+    std::vector<long> saves;
+    double bottomGain = 0;
     /// The last `overCount` commands of the list, drawn over nothing, and kept while they hold still.
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> over{nullptr, SDL_DestroyTexture};
     int overCount = 0;
@@ -842,7 +894,18 @@ struct WindowRenderer::Backend {
         SDL_Rect area;
     };
     std::vector<Rectangle> hiding, clearing;
+    /// The same as `hiding`, largest first, so that a wall hides what lies below it before the smaller things on it
+    /// have cut that into more pieces than are weighed.
+    std::vector<Rectangle> largestHiding;
     std::vector<Damaged> damage, belowDamage, seenDamage;
+    /// Where the kept bottom is out of date: what changed there lay hidden in the frame.
+    std::vector<Damaged> staleBottom;
+    /// How far a command of this frame moved from its match in the last.
+    struct Movement {
+        int mine, theirs;
+        float distance;
+    };
+    std::vector<Movement> movements;
     bool mustPresent = true;
 };
 
@@ -906,10 +969,10 @@ float WindowRenderer::Present(const DrawList& list) {
     backend.damage.clear();
     auto& seen = backend.seenDamage;
     seen.clear();
-    int still = 0;
     // The highest place in this frame's list of what changed.
     int highest = count - 1;
     float moved = comparable ? 0 : std::numeric_limits<float>::infinity();
+    backend.movements.clear();
     if (comparable) {
         const auto distance = [&](int mine, int theirs) {
             return list.Distance(commands[mine], backend.previous, before[theirs]);
@@ -917,7 +980,7 @@ float WindowRenderer::Present(const DrawList& list) {
         const auto compare = [&](int mine, int theirs) {
             const float apart = distance(mine, theirs);
             if (apart == 0) return;
-            if (std::isfinite(apart)) moved = std::max(moved, apart);
+            if (std::isfinite(apart)) backend.movements.push_back({mine, theirs, apart});
             backend.Damage(backend.reaches[mine], mine);
             backend.Damage(backend.previousReaches[theirs], mine);
         };
@@ -926,7 +989,11 @@ float WindowRenderer::Present(const DrawList& list) {
         const int kept = backend.underCount;
         int bottom = kept;
         int mine = 0, theirs = 0;
-        const auto gone = [&] { backend.Damage(backend.previousReaches[theirs], theirs < kept ? 0 : mine); };
+        // A command that went lay just below the one now at `mine`, which with all above it may hide where it was.
+        // Where it was in the kept bottom, its place is taken as below that, so that the bottom is drawn again.
+        const auto gone = [&] {
+            backend.Damage(backend.previousReaches[theirs], theirs < kept ? std::max(mine - 1, 0) : mine);
+        };
         if (count == previousCount) {
             for (; mine < count; ++mine) compare(mine, mine);
             theirs = previousCount;
@@ -957,10 +1024,16 @@ float WindowRenderer::Present(const DrawList& list) {
         for (; theirs < previousCount; ++theirs) gone();
         if (backend.damage.empty()) return 0;
         backend.NoteRectangles(list, zoom);
+        // A movement that something hides, where it is and where it was, would gain nothing from more frames.
+        for (const Backend::Movement& movement : backend.movements) {
+            const bool hidden =
+                backend.HighestHiding(backend.reaches[movement.mine], movement.mine + 1, count) >= 0 &&
+                backend.HighestHiding(backend.previousReaches[movement.theirs], movement.mine + 1, count) >= 0;
+            if (!hidden) moved = std::max(moved, movement.distance);
+        }
         backend.underCount = std::max(bottom, 0);
         // What changed where something hides it is not seen, and costs nothing to keep.
         for (const Backend::Damaged& part : backend.damage) backend.AddUnhidden(part, part.lowest + 1, count, seen);
-        still = seen.empty() ? backend.underCount : Backend::StillBottom(seen);
         // The top holds still where the last commands are the same as the last frame's, counted from the end,
         // whatever came or went below them.
         for (int same = 0; same < count && same < previousCount; ++same) {
@@ -975,19 +1048,28 @@ float WindowRenderer::Present(const DrawList& list) {
 
     if (highest >= count - backend.overCount) backend.overCount = 0;
     if (partly) {
-        backend.FollowStillBottom(list, zoom, window, still);
+        backend.KeepBestBottom(list, zoom, window, seen);
         backend.FollowStillTop(list, zoom, window, highest);
     }
     // What changed below the kept bottom is drawn into it first, and then the frame where anything changed. A change
-    // under a command that hides it is not seen, though the kept bottom still follows it unless that command is in
-    // the bottom too.
+    // under a command that hides it is not seen; where that command is above the kept bottom, the bottom is drawn
+    // again there only once the frame shows it.
     auto& below = backend.belowDamage;
     below.clear();
     // A damaged area belongs to one command, save where the whole window is drawn again.
     if (comparable && partly) {
+        static thread_local std::vector<Backend::Damaged> changed, shown;
         for (const Backend::Damaged& part : backend.damage) {
-            if (part.lowest < backend.underCount) backend.AddUnhidden(part, part.lowest + 1, backend.underCount, below);
+            if (part.lowest >= backend.underCount) continue;
+            changed.clear();
+            backend.AddUnhidden(part, part.lowest + 1, backend.underCount, changed);
+            for (const Backend::Damaged& piece : changed) {
+                shown.clear();
+                backend.AddUnhidden(piece, backend.underCount, count, shown);
+                (shown.empty() ? backend.staleBottom : below).push_back(piece);
+            }
         }
+        Backend::MergeDamage(backend.staleBottom);
         std::swap(backend.damage, seen);
     }
     Backend::MergeDamage(below);

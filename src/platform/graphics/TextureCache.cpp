@@ -68,12 +68,13 @@ constexpr int BLOCK = 4;
 std::vector<Rect> LargestRectangles(const Bitmap& bitmap, std::uint8_t alpha, glm::ivec2 low, glm::ivec2 high) {
     const glm::ivec2 extent = high - low;
     if (extent.x * extent.y < LEAST_RECTANGLE) return {};
-    // The whole blocks only, each wanted when all its texels are.
-    const glm::ivec2 blocks = extent / BLOCK;
+    // Each block is wanted when all its texels are; the last in a row or column may be narrower, so that a rectangle
+    // can reach the far edges, where the pictures of a tiled wall meet.
+    const glm::ivec2 blocks = (extent + BLOCK - 1) / BLOCK;
     std::vector<std::uint8_t> wanted(static_cast<std::size_t>(blocks.x * blocks.y), 1);
-    for (int y = 0; y < blocks.y * BLOCK; ++y) {
+    for (int y = 0; y < extent.y; ++y) {
         const Pixel* row = &bitmap.At(low.x, low.y + y);
-        for (int x = 0; x < blocks.x * BLOCK; ++x) {
+        for (int x = 0; x < extent.x; ++x) {
             if (row[x].a != alpha) wanted[(y / BLOCK) * blocks.x + x / BLOCK] = 0;
         }
     }
@@ -104,7 +105,7 @@ std::vector<Rect> LargestRectangles(const Bitmap& bitmap, std::uint8_t alpha, gl
             }
         }
         if (to.x <= from.x) break;
-        found.push_back({Vec2(low + from * BLOCK) / size, Vec2(low + to * BLOCK) / size});
+        found.push_back({Vec2(low + from * BLOCK) / size, Vec2(glm::min(low + to * BLOCK, high)) / size});
         for (int y = from.y; y < to.y; ++y) {
             for (int x = from.x; x < to.x; ++x) wanted[y * blocks.x + x] = 0;
         }

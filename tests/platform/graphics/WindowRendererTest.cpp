@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/graphics/DrawList.h"
@@ -43,9 +44,9 @@ public:
     SDL_Window* window = nullptr;
 };
 
-/// A field that changes colour once, a corner that goes for a while, a frame with a hole, a square that moves,
-/// appears and goes, an opaque panel with a label that it passes under, a still translucent band over them, and snow
-/// over all.
+/// A field that changes colour once, a light that blinks under the panel for a while before the panel goes, a tile with
+/// a corner on it that goes for a while, a frame with a hole, a square that moves, appears and goes, an opaque panel
+/// with a label that it passes under, a still translucent band over them, and snow over all.
 DrawList Frame(int step) {
     DrawList list;
     list.Begin({WIDTH, HEIGHT});
@@ -56,12 +57,16 @@ DrawList Frame(int step) {
             "d='M0 0H112V152H0Z M14 14H98V138H14Z'/></svg>"));
     static const Sprite panel(Svg("<svg width='64' height='64'><rect width='64' height='64' fill='#30a0c0'/></svg>"));
     list.AddSprite(nullptr, {{10, 10}, {110, 150}}, pixels, {0.2f, step < 14 ? 0.6f : 0.4f, 0.3f, 1});
-    if (step < 9 || step > 10) list.AddSprite(&corner, {{0, 0}, {8, 8}}, pixels, {1, 1, 1, 1});
+    list.AddSprite(nullptr, {{60, 110}, {80, 130}}, pixels, {1, static_cast<float>(std::min(step, 12) % 5) / 4, 0, 1});
+    list.AddSprite(nullptr, {{24, 24}, {84, 84}}, pixels, {0.3f, 0.3f, 0.6f, 1});
+    if (step < 9 || step > 10) list.AddSprite(&corner, {{30, 30}, {38, 38}}, pixels, {1, 1, 1, 1});
     list.AddSprite(&frame, {{4, 4}, {116, 156}}, pixels, {1, 1, 1, 1});
     const Vec2 at{10.0f + static_cast<float>(step) * 9, 20.0f + static_cast<float>(step) * 13};
     if (step % 4 != 3) list.AddSprite(nullptr, {at, at + Vec2(30)}, pixels, {0.9f, 0.1f, 0.1f, 1});
-    list.AddSprite(&panel, {{40, 84}, {104, 148}}, pixels, {1, 1, 1, 1});
-    list.AddSprite(nullptr, {{50, 94}, {80, 104}}, pixels, {0.95f, 0.95f, 0.2f, 1});
+    if (step < 13) {
+        list.AddSprite(&panel, {{40, 84}, {104, 148}}, pixels, {1, 1, 1, 1});
+        list.AddSprite(nullptr, {{50, 94}, {80, 104}}, pixels, {0.95f, 0.95f, 0.2f, 1});
+    }
     list.AddSprite(nullptr, {{0, 60}, {120, 100}}, pixels, {1, 1, 1, 0.5f});
     list.AddSprite(nullptr, {{20, 70}, {60, 90}}, pixels, {0.1f, 0.1f, 0.8f, 0.75f});
     // Snow: more flakes than are weighed one by one, falling at different speeds.
@@ -116,6 +121,28 @@ TEST_P(WindowRendererTest, ShowsTheWholeListAfterEveryChange) {
         const Bitmap expected = headless.Render(list), shown = display.Shown();
         EXPECT_EQ(Unlike(shown, expected), 0) << "step " << step;
     }
+}
+
+/// A square that darts about behind a wall of opaque tiles is no movement that more frames would show; one that creeps
+/// in front of the wall is.
+TEST(WindowRenderer, CountsOnlyTheMovementThatShows) {
+    const MemoryWindow display;
+    if (!display.window) GTEST_SKIP() << "no display in memory: " << SDL_GetError();
+    static const Sprite tile(Svg("<svg width='30' height='30'><rect width='30' height='30' fill='#806040'/></svg>"));
+    WindowRenderer renderer(display.window);
+    float moved = 0;
+    for (int step = 0; step < 4; ++step) {
+        DrawList list;
+        list.Begin({WIDTH, HEIGHT});
+        const Mat4 pixels(1);
+        const Vec2 behind{10.0f + static_cast<float>(step % 2) * 40, 20.0f + static_cast<float>(step % 2) * 50};
+        const Vec2 before{50.0f + static_cast<float>(step) * 2, 60.0f};
+        list.AddSprite(nullptr, {behind, behind + Vec2(20)}, pixels, {0.9f, 0.1f, 0.1f, 1});
+        list.AddTiled(tile, {{0, 0}, {WIDTH, HEIGHT}}, pixels, {1, 1, 1, 1}, {3, 4});
+        list.AddSprite(nullptr, {before, before + Vec2(10)}, pixels, {0.1f, 0.1f, 0.9f, 1});
+        moved = renderer.Present(list);
+    }
+    EXPECT_FLOAT_EQ(moved, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowRendererTest, testing::Values(true, false),
