@@ -24,6 +24,9 @@ constexpr Pixel BACKGROUND{0xFF, 0xF6, 0xE5, 0xFF};
 
 /// How many frames the top of the list holds still before it is kept.
 constexpr int STEADY_FRAMES = 3;
+/// How many frames the window's size holds still before it is read back, and the two shades of its corner then.
+constexpr int PROBE_AFTER_FRAMES = 30;
+constexpr Pixel PROBE_SHADES[] = {BACKGROUND, {BACKGROUND.r, BACKGROUND.g - 1, BACKGROUND.b, 0xFF}};
 /// The areas of a frame that are drawn again at most, each on its own.
 constexpr std::size_t MAX_DAMAGED_AREAS = 24;
 /// More than this many, as of falling snow, are first gathered by where they lie on a grid of this many cells.
@@ -685,23 +688,40 @@ struct WindowRenderer::Backend {
         Flush();
     }
 
-    /// Whether what is presented stays in the window's buffer, as where the driver copies it out instead of swapping
-    /// buffers, so that the next frame can be drawn over it. Shows two frames of the background, a shade apart, and
-    /// reads back the second: a driver that swaps between two or more buffers holds something else there.
-    bool WindowKeepsItsPicture() const {
+    /// Finds out whether what is presented stays in the window's buffer, as where the driver copies it out instead of
+    /// swapping buffers, so that the next frame can be drawn over it. Two frames in a row mark the window's corner
+    /// pixel a shade apart, and the second is read back once it is presented: a driver that swaps between two or more
+    /// buffers holds something else there. Only a window whose size has held still is read back, since a driver may
+    /// fail reading one that is being resized, and only once: what the driver does with presented frames does not
+    /// change with the window's size. Called just before each present; answers whether to read back after it.
+    bool MarkForProbe(glm::ivec2 pixels) {
+        if (windowKeeps || !mayDrawIntoWindow) return false;
+        if (pixels != probedPixels) {
+            probedPixels = pixels;
+            stillFrames = 0;
+        }
+        const int mark = ++stillFrames - PROBE_AFTER_FRAMES;
+        if (mark < 0) return false;
         SDL_Renderer* target = renderer.get();
         SDL_SetRenderTarget(target, nullptr);
         SDL_RenderSetClipRect(target, nullptr);
-        const Pixel shades[] = {BACKGROUND, {BACKGROUND.r, static_cast<Uint8>(BACKGROUND.g - 1), BACKGROUND.b, 255}};
-        for (const Pixel& shade : shades) {
-            SDL_SetRenderDrawColor(target, shade.r, shade.g, shade.b, shade.a);
-            SDL_RenderClear(target);
-            SDL_RenderPresent(target);
-        }
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target, PROBE_SHADES[mark].r, PROBE_SHADES[mark].g, PROBE_SHADES[mark].b, 255);
+        SDL_RenderDrawPoint(target, 0, 0);
+        ++cost.drawCalls;
+        return mark == 1;
+    }
+
+    /// Reads back the corner that `MarkForProbe` marked last, once it is presented.
+    void ReadProbe() {
         Pixel kept{};
         const SDL_Rect corner{0, 0, 1, 1};
-        if (SDL_RenderReadPixels(target, &corner, SDL_PIXELFORMAT_RGBA32, &kept, 4) != 0) return false;
-        return kept.r == shades[1].r && kept.g == shades[1].g && kept.b == shades[1].b;
+        const Pixel& marked = PROBE_SHADES[1];
+        const bool read = SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &kept, 4) == 0;
+        windowKeeps = read && kept.r == marked.r && kept.g == marked.g && kept.b == marked.b;
+        mayDrawIntoWindow = *windowKeeps;
+        // The next frame is drawn whole, into the window where it keeps its picture, and over the marked corner.
+        framePixels = {};
     }
 
     /// Draws the kept bottom again where what it holds changed.
@@ -883,8 +903,11 @@ struct WindowRenderer::Backend {
     int overCommands = 0, overFrames = 0;
     glm::ivec2 framePixels{0};
     /// Whether the window still holds the last frame when the next begins, so that only what changed is drawn into
-    /// it and no `frame` is needed.
-    bool mayDrawIntoWindow = true, windowKeeps = false;
+    /// it and no `frame` is needed; unknown until `ProbeWindow` has found out, and until then taken as no.
+    bool mayDrawIntoWindow = true;
+    std::optional<bool> windowKeeps;
+    glm::ivec2 probedPixels{0};
+    int stillFrames = 0;
     /// The list last presented, and where each of its commands reached.
     DrawList previous;
     std::vector<SDL_Rect> previousReaches, reaches;
@@ -935,15 +958,15 @@ float WindowRenderer::Present(const DrawList& list) {
         backend.reaches.push_back(Backend::Reach(list, command, zoom, pixels));
 
     if (backend.framePixels != pixels) {
-        backend.windowKeeps = backend.mayDrawIntoWindow && backend.WindowKeepsItsPicture();
+        const bool intoWindow = backend.windowKeeps.value_or(false);
         backend.frame.reset();
         backend.under.reset();
         backend.over.reset();
         const auto target = [&] {
             return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixels.x, pixels.y);
         };
-        if (!backend.windowKeeps) backend.frame.reset(target());
-        if (backend.windowKeeps || backend.frame) {
+        if (!intoWindow) backend.frame.reset(target());
+        if (intoWindow || backend.frame) {
             backend.under.reset(target());
             backend.over.reset(target());
         }
@@ -959,7 +982,7 @@ float WindowRenderer::Present(const DrawList& list) {
         backend.framePixels = pixels;
         backend.mustPresent = true;
     }
-    const bool partly = backend.windowKeeps || backend.frame;
+    const bool partly = backend.windowKeeps.value_or(false) || backend.frame;
     const bool comparable = !backend.mustPresent && list.Size() == backend.previous.Size();
 
     // Commands are matched by their places in the two lists; when some came or went, each is matched with the next
@@ -1085,7 +1108,9 @@ float WindowRenderer::Present(const DrawList& list) {
         ++backend.cost.drawCalls;
         backend.cost.coveredPixels += static_cast<double>(Backend::Area(window));
     }
+    const bool probing = backend.MarkForProbe(pixels);
     SDL_RenderPresent(renderer);
+    if (probing) backend.ReadProbe();
     backend.textures.EndFrame();
     backend.previous = list;
     std::swap(backend.previousReaches, backend.reaches);

@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <tuple>
 
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Sprite.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -115,6 +119,8 @@ TEST_P(WindowRendererTest, ShowsTheWholeListAfterEveryChange) {
     if (!display.window) GTEST_SKIP() << "no display in memory: " << SDL_GetError();
     WindowRenderer renderer(display.window, GetParam());
     HeadlessRenderer headless;
+    // The renderer draws into the window only once it has seen it keep its picture, some frames into the run.
+    for (int warm = 0; warm < 60; ++warm) renderer.Present(Frame(warm % 2));
     for (int step = 0; step < 16; ++step) {
         const DrawList list = Frame(step);
         renderer.Present(list);
@@ -143,6 +149,62 @@ TEST(WindowRenderer, CountsOnlyTheMovementThatShows) {
         moved = renderer.Present(list);
     }
     EXPECT_FLOAT_EQ(moved, 2);
+}
+
+/// The dummy display saves each frame it is given into the working folder while this is set.
+class SavedFrames {
+public:
+    SavedFrames() : _was(std::filesystem::current_path()) {
+        std::filesystem::current_path(_folder.Path());
+        setenv("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1", 1);
+    }
+    SavedFrames(const SavedFrames&) = delete;
+    SavedFrames& operator=(const SavedFrames&) = delete;
+    ~SavedFrames() {
+        unsetenv("SDL_VIDEO_DUMMY_SAVE_FRAMES");
+        std::filesystem::current_path(_was);
+    }
+
+    /// How many colours each saved frame holds, in the order they were presented.
+    std::vector<std::size_t> Colours() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path())) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        std::vector<std::size_t> colours;
+        for (const auto& file : files) {
+            SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
+            SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            std::set<std::tuple<Uint8, Uint8, Uint8>> seen;
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / 4;
+                for (int x = 0; x < surface->w; ++x) seen.insert({row[x].r, row[x].g, row[x].b});
+            }
+            colours.push_back(seen.size());
+            SDL_FreeSurface(surface);
+            SDL_FreeSurface(loaded);
+        }
+        return colours;
+    }
+
+private:
+    TempFolder _folder;
+    std::filesystem::path _was;
+};
+
+/// Every frame that reaches the window shows the list, whatever the renderer has to find out about the window:
+/// from the first frame, and while the window changes its size many times over.
+TEST_P(WindowRendererTest, PresentsNoBlankFrame) {
+    const MemoryWindow display;
+    if (!display.window) GTEST_SKIP() << "no display in memory: " << SDL_GetError();
+    const SavedFrames saved;
+    WindowRenderer renderer(display.window, GetParam());
+    for (int step = 0; step < 80; ++step) {
+        if (step >= 40 && step % 2 == 0) SDL_SetWindowSize(display.window, WIDTH - step % 20, HEIGHT - step % 14);
+        renderer.Present(Frame(step % 16));
+    }
+    const std::vector<std::size_t> colours = saved.Colours();
+    ASSERT_GE(colours.size(), 80U);
+    for (std::size_t frame = 0; frame < colours.size(); ++frame) EXPECT_GT(colours[frame], 3U) << "frame " << frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowRendererTest, testing::Values(true, false),
