@@ -1100,17 +1100,21 @@ float WindowRenderer::Present(const DrawList& list) {
     if (!below.empty()) backend.RepaintBottom(list, zoom, below);
     Backend::MergeDamage(backend.damage);
     Backend::Separate(backend.damage);
-    backend.Repaint(list, zoom, backend.damage);
-    SDL_SetRenderTarget(renderer, nullptr);
-    if (backend.frame) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderCopy(renderer, backend.frame.get(), nullptr, nullptr);
-        ++backend.cost.drawCalls;
-        backend.cost.coveredPixels += static_cast<double>(Backend::Area(window));
+    // Where all that changed lies hidden, the window already shows this frame.
+    if (!backend.damage.empty()) {
+        backend.Repaint(list, zoom, backend.damage);
+        SDL_SetRenderTarget(renderer, nullptr);
+        if (backend.frame) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderCopy(renderer, backend.frame.get(), nullptr, nullptr);
+            ++backend.cost.drawCalls;
+            backend.cost.coveredPixels += static_cast<double>(Backend::Area(window));
+        }
+        const bool probing = backend.MarkForProbe(pixels);
+        SDL_RenderPresent(renderer);
+        if (probing) backend.ReadProbe();
     }
-    const bool probing = backend.MarkForProbe(pixels);
-    SDL_RenderPresent(renderer);
-    if (probing) backend.ReadProbe();
+    SDL_SetRenderTarget(renderer, nullptr);
     backend.textures.EndFrame();
     backend.previous = list;
     std::swap(backend.previousReaches, backend.reaches);

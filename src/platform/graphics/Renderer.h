@@ -26,7 +26,7 @@ public:
         double coveredPixels = 0;
     };
 
-    /// Draws the list stretched over the whole window and presents it, unless it is the same as the last one.
+    /// Draws the list stretched over the whole window and presents it, unless it shows the same as the last one.
     /// Commands at the bottom and the top of the list that stay the same from frame to frame are drawn once into
     /// textures that stand in for them. Answers how far anything moved since the last frame, in the list's pixels:
     /// 0 when nothing changed and infinite when what is shown changed more than by moving.

@@ -207,6 +207,35 @@ TEST_P(WindowRendererTest, PresentsNoBlankFrame) {
     for (std::size_t frame = 0; frame < colours.size(); ++frame) EXPECT_GT(colours[frame], 3U) << "frame " << frame;
 }
 
+/// Things that move, come and go behind a wall of opaque tiles, as a room does behind a page, change nothing that the
+/// window shows, so once the wall is up no frame is presented.
+TEST_P(WindowRendererTest, PresentsNothingWhereAllThatChangesIsHidden) {
+    const MemoryWindow display;
+    if (!display.window) GTEST_SKIP() << "no display in memory: " << SDL_GetError();
+    static const Sprite tile(Svg("<svg width='30' height='30'><rect width='30' height='30' fill='#806040'/></svg>"));
+    WindowRenderer renderer(display.window, GetParam());
+    const auto frame = [&](int step) {
+        DrawList list;
+        list.Begin({WIDTH, HEIGHT});
+        const Mat4 pixels(1);
+        for (int flake = 0; flake < step % 3; ++flake) {
+            const Vec2 at{static_cast<float>(flake * 30 + step), static_cast<float>(step * 7 % HEIGHT)};
+            list.AddSprite(nullptr, {at, at + Vec2(4)}, pixels, {1, 1, 1, 0.9f});
+        }
+        const Vec2 behind{10.0f + static_cast<float>(step % 7) * 9, 20.0f + static_cast<float>(step % 5) * 11};
+        list.AddSprite(nullptr, {behind, behind + Vec2(20)}, pixels, {0.9f, 0.1f, 0.1f, 1});
+        list.AddSprite(&tile, {{0, 120}, {WIDTH, 140}}, pixels, {1, 1, 1, 1});
+        list.AddTiled(tile, {{0, 0}, {WIDTH, HEIGHT}}, pixels, {1, 1, 1, 1}, {4, 6});
+        return list;
+    };
+    // Long enough for the renderer to have found out whether the window keeps its picture.
+    for (int step = 0; step < 60; ++step) renderer.Present(Frame(step % 2));
+    renderer.Present(frame(0));
+    const SavedFrames saved;
+    for (int step = 1; step < 40; ++step) EXPECT_EQ(renderer.Present(frame(step)), 0) << "step " << step;
+    EXPECT_EQ(saved.Colours().size(), 0U);
+}
+
 INSTANTIATE_TEST_SUITE_P(Window, WindowRendererTest, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "IntoTheWindow" : "IntoATexture";
