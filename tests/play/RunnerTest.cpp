@@ -47,13 +47,19 @@ protected:
             eachStep();
         }
     }
-    /// How high a jump gets with the finger down for this long.
+    /// How high a jump gets with the finger down for this long; with no time at all, the press and the release reach
+    /// the game in one frame, as a quick tap on a touch screen does.
     float JumpHeight(double hold) {
         const float ground = Feet().y;
         float top = ground;
-        Down(finger);
+        if (hold == 0) {
+            Game().App().Post({PointerInput::Kind::Down, finger.x, finger.y});
+            Game().App().Post({PointerInput::Kind::Up, finger.x, finger.y});
+        } else {
+            Down(finger);
+        }
         for (int frame = 0; flower->State() != State::Ground && frame < 200; ++frame) {
-            if (frame == static_cast<int>(hold * 60)) Up(finger);
+            if (frame == static_cast<int>(hold * 60) && hold > 0) Up(finger);
             RunFrames();
             top = std::max(top, Feet().y);
         }
@@ -142,7 +148,9 @@ TEST_F(RunnerTest, FastCoursesCanBeRunUnhurtAndNeitherEndNorGrow) {
 TEST_F(RunnerTest, TheJumpRisesWhileHeldAndOnlyOnceForEachLanding) {
     StartInRoom();
     BeginRun();
-    EXPECT_NEAR(JumpHeight(0.1), 0.14, 0.03);
+    // However short the tap, it is a hop.
+    for (const double tap : {0.0, 1.0 / 60, 0.1}) EXPECT_NEAR(JumpHeight(tap), 0.14, 0.01) << tap;
+    EXPECT_NEAR(JumpHeight(0.3), 0.36, 0.02);
     EXPECT_NEAR(JumpHeight(0.8), 0.58, 0.02);
     EXPECT_EQ(Get<CanvasGroup>("HoldHint")->Alpha(), 1);
 

@@ -24,6 +24,7 @@ void RunnerFlower::Describe(Fields& fields) {
     fields.Optional("speedUp", _speedUp);
     fields.Optional("speedDown", _speedDown);
     fields.Optional("maxJumpTime", _maxJumpTime);
+    fields.Optional("minJumpTime", _minJumpTime);
     fields.Optional("delayTime", _delayTime);
     fields.Optional("maxLive", _maxLive);
     fields.Optional("immortalTime", _immortalTime);
@@ -38,6 +39,7 @@ void RunnerFlower::Describe(Fields& fields) {
     fields.Required("shadowAnimationDecrease", _shadowAnimationDecrease);
     fields.Required("shadowAnimationIncrease", _shadowAnimationIncrease);
     fields.Check(_speedDown > 0, "speedDown must be positive, or the flower never lands");
+    fields.Check(_minJumpTime >= 0 && _minJumpTime <= _maxJumpTime, "minJumpTime must lie between 0 and maxJumpTime");
     fields.Action("OnStartJump", &RunnerFlower::OnStartJump);
     fields.Action("OnEndJump", &RunnerFlower::OnEndJump);
 }
@@ -61,6 +63,7 @@ void RunnerFlower::OnStartJump() {
     _jumpStart = true;
     ++_currentCountJump;
     _currentJumpTime = 0;
+    _riseEnd = _maxJumpTime;
     OnChangeState(CurrentFlowerState::Jump);
     SoundsButton::instance->PlaySoundsJumpFlower();
     StartJump.Raise();
@@ -69,7 +72,8 @@ void RunnerFlower::OnStartJump() {
 void RunnerFlower::OnEndJump() {
     _fingersDown = std::max(_fingersDown - 1, 0);
     if (_fingersDown > 0 || !std::exchange(_jumpStart, false)) return;
-    _currentJumpTime = _maxJumpTime - _delayTime;
+    _riseEnd = std::max(_currentJumpTime, _minJumpTime);
+    if (_currentJumpTime >= _riseEnd) _currentJumpTime = _maxJumpTime - _delayTime;
     EndJump.Raise();
 }
 
@@ -135,6 +139,9 @@ void RunnerFlower::Rise() {
     _currentJumpTime += Time::Delta();
     if (_currentJumpTime >= _maxJumpTime) {
         OnChangeState(CurrentFlowerState::Down);
+    } else if (_currentJumpTime >= _riseEnd) {
+        // The finger let go before the shortest rise was over: it ends now, as a release would have ended it.
+        _currentJumpTime = _maxJumpTime - _delayTime;
     } else if (_maxJumpTime - _currentJumpTime > _delayTime) {
         Object().SetPosition(Object().Position() + Vec3(0, _speedUp * Time::Delta(), 0));
     }

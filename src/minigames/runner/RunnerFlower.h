@@ -51,7 +51,11 @@ private:
     float _speedUp = 1.2f;
     float _speedDown = 0.9f;
     float _maxJumpTime = 0.5f;
+    /// The shortest rise, however soon the finger lets go: a tap is a hop.
+    float _minJumpTime = 0.12f;
     float _currentJumpTime = 0;
+    /// Where the rise ends: at `_maxJumpTime`, or sooner once the finger let go.
+    float _riseEnd = 0;
     /// The end of the rise, during which the flower hovers.
     float _delayTime = 0.01f;
     int _currentCountJump = 0;

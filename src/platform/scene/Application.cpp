@@ -1,5 +1,6 @@
 #include "platform/scene/Application.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -87,7 +88,20 @@ void Application::FitScreen() {
 }
 
 void Application::DeliverPointerInput() {
+    std::vector<int> pressed, waiting;
+    std::vector<PointerInput> later;
     for (const PointerInput& input : std::exchange(_pointerInput, {})) {
+        // What a finger does after it lifted, or once it went down in this frame and lifts, waits for the next.
+        const auto among = [&](const std::vector<int>& fingers) {
+            return std::ranges::find(fingers, input.finger) != fingers.end();
+        };
+        if (input.kind != PointerInput::Kind::Wheel &&
+            (among(waiting) || (input.kind == PointerInput::Kind::Up && among(pressed)))) {
+            waiting.push_back(input.finger);
+            later.push_back(input);
+            continue;
+        }
+        if (input.kind == PointerInput::Kind::Down) pressed.push_back(input.finger);
         const Vec2 position(input.x, input.y);
         Guard(nullptr, [&] {
             switch (input.kind) {
@@ -98,6 +112,7 @@ void Application::DeliverPointerInput() {
             }
         });
     }
+    _pointerInput.insert(_pointerInput.begin(), later.begin(), later.end());
     Guard(nullptr, &Pointers::Update);
 }
 

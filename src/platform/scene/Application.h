@@ -37,7 +37,8 @@ public:
     void Start();
     void Start(const ContentNode& scene);
 
-    /// The next frame delivers it.
+    /// The next frame delivers it. A finger that went down in a frame lifts in the next at the soonest, so that a press
+    /// shorter than a frame is seen as a press by whatever looks once a frame, as a tap is.
     void Post(const PointerInput& input) { _pointerInput.push_back(input); }
     void Frame(float seconds);
     /// What the last frame shows.

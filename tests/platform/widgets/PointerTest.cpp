@@ -68,6 +68,23 @@ TEST_F(PointerTest, AShakyTapIsAClick) {
     EXPECT_THAT(Heard(), ElementsAre("A enter", "A down", "A up", "A click", "A exit"));
 }
 
+/// A window may hand over a press and its release, and a second tap too, before a frame: each press lasts a frame of
+/// its own, and each tap is a click.
+TEST_F(PointerTest, TapsWithinOneFrameEachLastAFrame) {
+    ShowPair();
+    for (const PointerInput::Kind kind :
+         {PointerInput::Kind::Down, PointerInput::Kind::Up, PointerInput::Kind::Down, PointerInput::Kind::Up}) {
+        Game().App().Post({kind, At(-200, 0).x, At(-200, 0).y});
+    }
+    Game().App().Post({PointerInput::Kind::Down, At(200, 0).x, At(200, 0).y, 1});
+    RunFrames();
+    EXPECT_THAT(Heard(), ElementsAre("A enter", "A down", "B enter", "B down"));
+    RunFrames();
+    EXPECT_THAT(Heard(), ElementsAre("A up", "A click", "A exit", "A enter", "A down"));
+    RunFrames();
+    EXPECT_THAT(Heard(), ElementsAre("A up", "A click", "A exit"));
+}
+
 TEST_F(PointerTest, ADragReportsItsWholeWayAndDropsBeforeItEnds) {
     ShowPair();
     Down(At(-200, 0));
