@@ -2,6 +2,7 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/Storage.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/inventory/InventoryController.h"
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
@@ -98,12 +99,18 @@ std::optional<float> BaseCooldownObject::GetCurrentCooldownForNotification() con
     return IsDue() ? std::nullopt : std::optional(CurrentCooldown());
 }
 
-std::string BaseCooldownObject::GetRandomText() const {
-    return Flower::RandomText(_baseSettings.textForSay);
+std::string BaseCooldownObject::PickCaption() {
+    if (_baseSettings.textForSay.empty()) return {};
+    _heard = Random::Pick(_baseSettings.textForSay);
+    return LocalizationManager::Get(_heard);
 }
 
 std::string BaseCooldownObject::GetRandomAnswer() const {
-    return Flower::RandomText(_baseSettings.textForAnswer);
+    std::vector<std::string> keys = _baseSettings.textForAnswer;
+    for (const ReplySettings& reply : _baseSettings.reply) {
+        if (reply.say == _heard) keys.insert(keys.end(), reply.answers.begin(), reply.answers.end());
+    }
+    return Flower::RandomText(keys);
 }
 
 std::string BaseCooldownObject::GetRandomTextAtStart() const {

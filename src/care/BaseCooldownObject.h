@@ -55,8 +55,11 @@ public:
     /// Seconds until the reminder; nothing when there should be none.
     virtual std::optional<float> GetCurrentCooldownForNotification() const;
 
+    /// Picks a caption for the need's button; the flower's answer will fit it. Empty when the settings have none.
+    std::string PickCaption();
+    /// Notes what the player said, by its text key, so that the answer fits it.
+    void Hear(std::string key) { _heard = std::move(key); }
     // A localized line from the settings; empty when they have none.
-    std::string GetRandomText() const;
     std::string GetRandomAnswer() const;
     std::string GetRandomTextAtStart() const;
 
@@ -79,6 +82,7 @@ private:
     std::string _name;
     double _currentCooldown = 0;
     bool _activate = false;
+    std::string _heard;
 };
 
 /// A need that is offered only within its hours of the local day.

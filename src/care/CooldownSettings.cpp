@@ -2,6 +2,11 @@
 
 #include "platform/audio/AudioClip.h"
 
+void ReplySettings::Describe(Fields& fields) {
+    fields.Required("say", say).Names("text key");
+    fields.Required("answers", answers).Names("text key");
+}
+
 void BaseCooldownSettings::Describe(Fields& fields) {
     fields.Optional("useAtFirstOpen", useAtFirstOpen);
     fields.Optional("minTimeCooldown", minTimeCooldown);
@@ -10,6 +15,7 @@ void BaseCooldownSettings::Describe(Fields& fields) {
     fields.Optional("percentForWater", percentForWater);
     fields.Optional("textForSay", textForSay).Names("text key");
     fields.Optional("textForAnswer", textForAnswer).Names("text key");
+    fields.Optional("reply", reply);
     fields.Optional("textAtStart", textAtStart).Names("text key");
     fields.Optional("clip", clip);
     fields.Optional("messageNotification", messageNotification).Names("text key");

@@ -9,6 +9,15 @@
 class AudioClip;
 class Fields;
 
+/// The flower's answers that fit one thing the player says, and nothing else.
+struct ReplySettings {
+    void Describe(Fields& fields);
+
+    /// The text key of what the player says: a caption of the need's button, or a choice in the talk.
+    std::string say;
+    std::vector<std::string> answers;
+};
+
 /// How often a need falls due, what caring for it is worth, and what is said about it.
 struct BaseCooldownSettings {
     void Describe(Fields& fields);
@@ -21,8 +30,10 @@ struct BaseCooldownSettings {
     float percentForWater = 40;
     /// Captions of the need's button.
     std::vector<std::string> textForSay;
-    /// The flower's lines after the care.
+    /// The flower's lines after the care, whatever the player said.
     std::vector<std::string> textForAnswer;
+    /// Further lines after the care, each fitting only what the player said.
+    std::vector<ReplySettings> reply;
     /// The flower's lines when the need falls due.
     std::vector<std::string> textAtStart;
     Ref<AudioClip> clip;

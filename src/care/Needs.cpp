@@ -120,13 +120,15 @@ void SayCooldown::Use() {
 }
 
 void SayCooldown::HappyUse() {
-    ResetCooldown();
-    Flower()->React(TriggerAnimationState::Happy);
-    Flower()->Speak(GetRandomAnswer(), true);
+    Answer("Well_Day", TriggerAnimationState::Happy);
 }
 
 void SayCooldown::BadUse() {
+    Answer("Bad_Day", TriggerAnimationState::Sad);
+}
+
+void SayCooldown::Answer(std::string choice, TriggerAnimationState reaction) {
+    Hear(std::move(choice));
     ResetCooldown();
-    Flower()->React(TriggerAnimationState::Sad);
-    Flower()->Speak(GetRandomTextAtStart(), true);
+    Flower()->React(reaction);
 }

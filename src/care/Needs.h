@@ -105,4 +105,8 @@ public:
     void Use() override;
     void HappyUse();
     void BadUse();
+
+private:
+    /// The care, answered to fit the player's choice in the talk, whose text key is `choice`.
+    void Answer(std::string choice, TriggerAnimationState reaction);
 };

@@ -1,5 +1,7 @@
 #include "care/Needs.h"
 
+#include <set>
+
 #include "core/localization/LocalizationManager.h"
 #include "flower/view/FlowerAnimation.h"
 #include "platform/device/Clock.h"
@@ -122,6 +124,37 @@ TEST_F(NeedsTest, GreetingsAreOfferedWithinTheirHours) {
         EXPECT_EQ(MakeDue(FlowerCareType::GoodNight).CanShow(), night) << hour;
         EXPECT_EQ(ready, readySoFar) << hour;
     }
+}
+
+TEST_F(NeedsTest, TheFlowerAnswersWhatWasSaidToIt) {
+    StartFern();
+    Listen();
+    const auto text = [](const char* key) { return LocalizationManager::Get(key); };
+    std::set<std::string> answersToHug;
+    std::set<std::string> answersToLove;
+    for (int care = 0; care < 40; ++care) {
+        BaseCooldownObject& love = MakeDue(FlowerCareType::Love);
+        const std::string caption = love.PickCaption();
+        TakeHeard();
+        love.Use();
+        const std::vector<std::string> heard = TakeHeard();
+        ASSERT_THAT(heard, testing::Contains(testing::StartsWith("answers ")));
+        const std::string answer = std::ranges::find_if(heard, [](const std::string& line) {
+                                       return line.starts_with("answers ");
+                                   })->substr(8);
+        (caption == text("Love_Say1") ? answersToLove : answersToHug).insert(answer);
+    }
+    EXPECT_THAT(answersToLove, ElementsAre(text("Love_Thanks1"), text("Love_Thanks2")));
+    EXPECT_THAT(answersToHug, ElementsAre(text("Love_Thanks2"))) << "\"And I love you\" answers only \"I love you\"";
+
+    SayCooldown& talk = static_cast<SayCooldown&>(MakeDue(FlowerCareType::Say));
+    EXPECT_THAT(TakeHeard(), ElementsAre("says " + text("Talk_Ask")));
+    talk.BadUse();
+    EXPECT_THAT(TakeHeard(), ElementsAre("care Say", "answers " + text("Talk_Comfort")));
+    MakeDue(FlowerCareType::Say);
+    TakeHeard();
+    talk.HappyUse();
+    EXPECT_THAT(TakeHeard(), ElementsAre("care Say", "answers " + text("Talk_Glad")));
 }
 
 TEST_F(NeedsTest, AGreetingsReminderAimsAtItsHour) {

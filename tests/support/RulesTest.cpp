@@ -17,7 +17,10 @@ RulesTest::RulesTest() {
           <baseWaterSettings minTimeCooldown="9000" maxTimeCooldown="9000" textAtStart="Bad_Day" textForAnswer="Well_Day"
                              messageNotification="Reminder_Water"/>
           <baseComplimentSettings minTimeCooldown="9000" maxTimeCooldown="9000" animationSettings="Simple"/>
-          <baseLoveSettings minTimeCooldown="9000" maxTimeCooldown="9000"/>
+          <baseLoveSettings minTimeCooldown="9000" maxTimeCooldown="9000" textForSay="Love_Say1, Love_Say2"
+                            textForAnswer="Love_Thanks2">
+            <reply say="Love_Say1" answers="Love_Thanks1"/>
+          </baseLoveSettings>
           <baseFertilizerSettings minTimeCooldown="9000" maxTimeCooldown="9000" keysItems="Fertilizer"/>
           <baseWeedsSettings minTimeCooldown="9000" maxTimeCooldown="9000" keysItems="Secateurs"/>
           <baseFlashSettings minTimeCooldown="9000" maxTimeCooldown="9000" keysItems="Sunbeam"/>
@@ -25,7 +28,11 @@ RulesTest::RulesTest() {
           <baseGoodMorningSettings minTimeCooldown="9000" maxTimeCooldown="9000" minHourToStart="6" maxHourToStart="12"
                                    timeNotification="9"/>
           <baseGoodNightSettings minTimeCooldown="9000" maxTimeCooldown="9000" minHourToStart="22" maxHourToStart="3"/>
-          <baseSaySettings minTimeCooldown="9000" maxTimeCooldown="9000" minHourToStart="0" maxHourToStart="24"/>
+          <baseSaySettings minTimeCooldown="9000" maxTimeCooldown="9000" minHourToStart="0" maxHourToStart="24"
+                           textAtStart="Talk_Ask">
+            <reply say="Well_Day" answers="Talk_Glad"/>
+            <reply say="Bad_Day" answers="Talk_Comfort"/>
+          </baseSaySettings>
           <listFlowerSaySettings randomFlowerSayTypes="Text" localizeKeys="Noon">
             <listSaySettings saySettingsType="Time" i1="12" i2="12"/>
             <listSaySettings saySettingsType="HappyProgress" i1="40" i2="60"/>

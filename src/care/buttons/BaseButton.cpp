@@ -62,7 +62,7 @@ void BaseButton::Describe(Fields& fields) {
 void BaseButton::Init(BaseCooldownObject& need, SpecialButtons& controller) {
     _refOnCooldown = &need;
     _controller = &controller;
-    if (text) text->SetText(need.GetRandomText());
+    if (text) text->SetText(need.PickCaption());
 }
 
 void BaseButton::ClickButton() {
