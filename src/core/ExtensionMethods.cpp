@@ -44,8 +44,8 @@ std::string ExtensionMethods::SecondsToTime(float seconds) {
     return DurationText(seconds, 2);
 }
 
-std::string ExtensionMethods::SecondsToOneTime(float seconds) {
-    return DurationText(seconds, 1);
+std::string ExtensionMethods::TimeLeft(float seconds) {
+    return LocalizationManager::Format("Time_Left", DurationText(seconds, 1));
 }
 
 std::string ExtensionMethods::ToLower(std::string_view text) {

@@ -37,8 +37,9 @@ public:
 
     /// The largest unit that is not zero and the one after it: "1h 2m ".
     static std::string SecondsToTime(float seconds);
-    /// The largest unit that is not zero, alone: "1h ".
-    static std::string SecondsToOneTime(float seconds);
+    /// The time that is left, by its largest unit alone, for a timer that stands on its own: "11d", and "あと11日",
+    /// which cannot read as a date.
+    static std::string TimeLeft(float seconds);
 
     /// Lower case for the Latin and Cyrillic letters of a UTF-8 text.
     static std::string ToLower(std::string_view text);

@@ -102,7 +102,7 @@ void EventController::OnUpdate() {
     CheckEvents();
     for (const auto& [id, event] : listActivateEvent) {
         const std::int64_t left = event->endEvent - ExtensionMethods::GetCurrentUnixTime();
-        event->SetTime(ExtensionMethods::SecondsToOneTime(static_cast<float>(left)));
+        event->SetTime(ExtensionMethods::TimeLeft(static_cast<float>(left)));
         for (const EventAdditionalShowWindos& window : event->eventAdditionalShowWindos) {
             if (window.NeedShow()) window.Show();
         }

@@ -1,5 +1,6 @@
 #include "core/ExtensionMethods.h"
 #include "core/localization/LocalizationManager.h"
+#include "platform/content/EnumNames.h"
 
 #include "tests/support/GameTest.h"
 
@@ -12,16 +13,28 @@ TEST_F(ExtensionMethodsTest, DurationsShowTheirLargestUnits) {
     LaunchScene();
     const std::tuple<float, std::string, std::string> cases[] = {
         {0, "0s", "0s"},        {59.9f, "59s", "59s"},  {60, "1m 0s", "1m"},       {3725, "1h 2m", "1h"},
-        {86400, "1d 0h", "1d"}, {90061, "1d 1h", "1d"}, {-100, "-1m -40s", "-1m"}, {1e30f, "24855d 3h", "24855d"},
+        {86400, "1d 0h", "1d"}, {90061, "1d 1h", "1d"}, {-100, "-1m -40s", "-1m"}, {1e30f, "24,855d 3h", "24,855d"},
     };
     for (const auto& [seconds, two, one] : cases) {
         EXPECT_EQ(ExtensionMethods::SecondsToTime(seconds), two);
-        EXPECT_EQ(ExtensionMethods::SecondsToOneTime(seconds), one);
+        EXPECT_EQ(ExtensionMethods::TimeLeft(seconds), one);
     }
-    // Each language writes its units and joins them in its own way.
-    for (const auto& [language, text] : {std::pair{Language::Russian, "1 день 1ч"}, {Language::Japanese, "1日1時間"}}) {
+}
+
+TEST_F(ExtensionMethodsTest, EachLanguageWritesDurationsInItsOwnUnits) {
+    LaunchScene();
+    // Two units, two units across a day, seconds alone, and a count of days on its own.
+    for (const auto& [language, texts] :
+         {std::pair{Language::English, "1h 2m|1d 1h|59s|11d"},
+          {Language::Russian, "1\u00A0ч 2\u00A0мин|1\u00A0дн. 1\u00A0ч|59\u00A0с|11\u00A0дн."},
+          {Language::Japanese, "1時間2分|1日1時間|59秒|あと11日"},
+          {Language::Spanish, "1h 2min|1d 1h|59s|11d"},
+          {Language::Portuguese, "1h 2min|1d 1h|59s|11d"}}) {
         LocalizationManager::SetCurrentLanguage(language);
-        EXPECT_EQ(ExtensionMethods::SecondsToTime(90061), text);
+        const std::string found =
+            Record::Join("|", ExtensionMethods::SecondsToTime(3725), ExtensionMethods::SecondsToTime(90061),
+                         ExtensionMethods::SecondsToTime(59), ExtensionMethods::TimeLeft(950400));
+        EXPECT_EQ(found, texts) << EnumName(language);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "care/Needs.h"
 #include "core/clock/TimerSystem.h"
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/market/MarketController.h"
 #include "flower/FlowerObject.h"
@@ -85,7 +86,7 @@ TEST_F(GardenLifeTest, AYearAwayCostsOneCommit) {
     Resume();
     EXPECT_EQ(Commits(), commits + 1);
     EXPECT_GT(Money(), 0);
-    EXPECT_TRUE(Sees(std::to_string(Money())));
+    EXPECT_TRUE(Sees(Numbers::Count(Money())));
 }
 
 TEST_F(GardenLifeTest, WhatIsSetInTheSettingsWindowOutlastsAKillOnceItCloses) {

@@ -86,8 +86,8 @@ TEST_F(RunnerTest, EachDifficultyIsWonByOutlastingItsTime) {
         float endSpeed;
     };
     StartInRoom();
-    for (const Case& run : {Case{TypeComplexity::Easy, "30", 1.2f}, Case{TypeComplexity::Medium, "45", 1.4f},
-                            Case{TypeComplexity::Hard, "60", 1.6f}}) {
+    for (const Case& run : {Case{TypeComplexity::Easy, "30s", 1.2f}, Case{TypeComplexity::Medium, "45s", 1.4f},
+                            Case{TypeComplexity::Hard, "1m 0s", 1.6f}}) {
         BeginRun(run.difficulty);
         for (const char* count : {"3", "2", "1"}) {
             Run(0.4);

@@ -42,7 +42,7 @@ TEST_F(WhackAMoleTest, EachDifficultyIsLostOnePointShortAndWonOnTheTargetAfterAR
         SCOPED_TRACE(EnumName(difficulty));
         Begin(TypeMiniGame::WhackAMole, difficulty);
         EXPECT_EQ(PlayOut(target - 1), TypeEndGame::Lose);
-        EXPECT_EQ(TimeLeft(), "0");
+        EXPECT_EQ(TimeLeft(), "0s");
         AnswerResult("GameRestart");
         EXPECT_EQ(Score(), fmt::format("Score: 0/{}", target));
         EXPECT_EQ(PlayOut(target), TypeEndGame::Win);
@@ -81,7 +81,7 @@ TEST_F(WhackAMoleTest, LeavingAtABlowClearsTheFieldAndTheEndClosesTheExitQuestio
     Begin(TypeMiniGame::WhackAMole);
     EXPECT_FALSE(Riser("Mole") || Riser("Flower") || Sees("+1"));
     Run(1.5);
-    EXPECT_EQ(TimeLeft(), "25");
+    EXPECT_EQ(TimeLeft(), "25s");
     Tap("Close");
     EXPECT_EQ(PlayOut(0), TypeEndGame::Lose);
     Run(0.5);

@@ -6,6 +6,7 @@
 #include "care/weeding/StrengthScratchUI.h"
 #include "core/ExtensionMethods.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/market/MarketController.h"
@@ -85,8 +86,7 @@ std::vector<std::string> NeedsGameWeed::Tools() const {
 }
 
 void NeedsGameWeed::UpdateMessage() {
-    _needWeed->SetText(
-        LocalizationManager::Format("Cut_weeds", fmt::format("{}/{}", _weeds->CutCount(), _weeds->Count())));
+    _needWeed->SetText(LocalizationManager::Format("Cut_weeds", Numbers::OutOf(_weeds->CutCount(), _weeds->Count())));
 }
 
 void NeedsGameWeed::ClickWeed(FlowerScratch* flowerScratch) {

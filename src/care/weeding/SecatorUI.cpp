@@ -1,5 +1,6 @@
 #include "care/weeding/SecatorUI.h"
 
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "platform/animation/Tween.h"
@@ -112,6 +113,6 @@ void ProgressItemUI::SetProduct(const std::string& idProduct) {
 void ProgressItemUI::UpdateItem(const std::string& idProduct) {
     // The last tool takes its record with it, and must not go on showing as one.
     const InventoryItem* tool = InventoryController::instance->FindItem(idProduct);
-    _count->SetText(std::to_string(tool ? tool->count : 0));
+    _count->SetText(Numbers::Count(tool ? tool->count : 0));
     _strengthItem->SetFillAmount(tool ? 1 - WEAR_PER_STRENGTH * static_cast<float>(tool->strength) : 1);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -175,10 +174,8 @@ std::string LocalizationManager::FillIn(std::string_view text, const std::vector
             text.remove_prefix(3);
         } else if (block && block->argument < arguments.size()) {
             const std::string& argument = arguments[block->argument];
-            long long count = 0;
-            const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), count);
-            const bool whole = error == std::errc() && end == argument.data() + argument.size();
-            const std::string_view form = whole ? block->FormFor(language, count) : block->FormForText();
+            const std::optional<long long> count = Numbers::Read(argument);
+            const std::string_view form = count ? block->FormFor(language, *count) : block->FormForText();
             // `#` is the number; the pieces around it are filled in on their own, so an argument is never read.
             for (std::size_t start = 0;;) {
                 const std::size_t mark = form.find('#', start);

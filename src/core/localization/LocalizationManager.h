@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/Record.h"
+#include "core/localization/Numbers.h"
 #include "platform/scene/Event.h"
 
 /// The member names are the column headers of the text tables.
@@ -18,11 +20,12 @@ public:
     static std::string Get(const std::string& key);
     static std::string Get(const std::string& key, Language language);
 
-    /// The text with {0}, {1} and so on replaced by the arguments. A counted text,
-    /// `{0, plural, one {# day} other {# days}}`, takes the form that the language gives the number.
+    /// The text with {0}, {1} and so on replaced by the arguments. A whole number is a count, grouped as the language
+    /// writes it; pass a number that is not a count as text. A counted text, `{0, plural, one {# day} other {# days}}`,
+    /// takes the form that the language gives the number.
     template <class... T>
     static std::string Format(const std::string& key, const T&... arguments) {
-        return FillIn(Get(key), {Record::ToText(arguments)...}, CurrentLanguage());
+        return FillIn(Get(key), {Argument(arguments)...}, CurrentLanguage());
     }
     static std::string FillIn(std::string_view text, const std::vector<std::string>& arguments, Language language);
     /// Turns each "/n" into a line break, for a text that goes straight into a label.
@@ -31,4 +34,14 @@ public:
     /// The stored choice; at the first start, the system's language if the game speaks it, or else English.
     static Language CurrentLanguage();
     static void SetCurrentLanguage(Language language);
+
+private:
+    template <class T>
+    static std::string Argument(const T& value) {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            return Numbers::Count(value);
+        } else {
+            return Record::ToText(value);
+        }
+    }
 };

@@ -3,6 +3,7 @@
 #include "core/ExtensionMethods.h"
 #include "core/clock/TimerSystem.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "economy/bank/BankProduct.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "platform/widgets/Image.h"
@@ -62,7 +63,7 @@ void BankProductUI::UpdateInapp() {
     const int cents = ExtensionMethods::ToInt(std::round(Offer().price * 100));
     _price->SetText(LocalizationManager::Format("Price", cents / 100, fmt::format("{:02}", cents % 100)));
     _amount->SetText(
-        LocalizationManager::Format("Count_gold", fmt::format("<size=30>{}</size>", Offer().currencyAmount)));
+        LocalizationManager::Format("Count_gold", "<size=30>" + Numbers::Count(Offer().currencyAmount) + "</size>"));
     ShowEnergyBadge();
 }
 

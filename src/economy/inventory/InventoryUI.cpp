@@ -1,5 +1,6 @@
 #include "economy/inventory/InventoryUI.h"
 
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "platform/widgets/Image.h"
@@ -20,7 +21,7 @@ void InventoryItemUI::Init(Ref<::Item> item) {
     Object().SetName(item->Id() + "Cell");
     _imageProduct->SetSprite(item->ProductSprite());
     const InventoryItem* record = InventoryController::instance->FindItem(item->Id());
-    _count->SetText(std::to_string(record ? record->count : 0));
+    _count->SetText(Numbers::Count(record ? record->count : 0));
     _count->Object().SetActive(static_cast<bool>(item.As<ItemConsumable>()));
 }
 

@@ -1,5 +1,6 @@
 #include "economy/rewards/RewardViews.h"
 
+#include "core/localization/Numbers.h"
 #include "economy/rewards/Reward.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -26,13 +27,13 @@ void RewardUI::Describe(Fields& fields) {
 }
 
 void RewardUI::SetReward(const Reward& reward) {
-    _count->SetText(std::to_string(reward.Count()));
+    _count->SetText(Numbers::Count(reward.Count()));
     _image->SetOverrideSprite(reward.Item().ProductSprite());
 }
 
 void RewardUI::SetReward(const Item& item) {
     const auto* energy = dynamic_cast<const ItemEnergy*>(&item);
-    _count->SetText(fmt::format("+{}", energy ? energy->CountEnergy() : MoneyOrUnits(item)));
+    _count->SetText("+" + Numbers::Count(energy ? energy->CountEnergy() : MoneyOrUnits(item)));
     _image->SetOverrideSprite(item.ProductSprite());
 }
 
@@ -43,7 +44,7 @@ void WinRewardUI::Describe(Fields& fields) {
 
 void WinRewardUI::SetReward(const Item& item) {
     _icon->SetOverrideSprite(item.ProductSprite());
-    _count->SetText(std::to_string(item.CountForOneBuy()));
+    _count->SetText(Numbers::Count(item.CountForOneBuy()));
     _count->Object().SetActive(item.CountForOneBuy() > 1);
 }
 
@@ -54,7 +55,7 @@ void RewardItemUI::Describe(Fields& fields) {
 
 void RewardItemUI::InitReward(const Item& item) {
     for (const Ref<Image>& image : _listImage) image->SetSprite(item.ProductSprite());
-    for (const Ref<Label>& count : _listCount) count->SetText(std::to_string(MoneyOrUnits(item)));
+    for (const Ref<Label>& count : _listCount) count->SetText(Numbers::Count(MoneyOrUnits(item)));
 }
 
 void RewardWindow::Describe(Fields& fields) {
@@ -78,7 +79,7 @@ void RewardWindow::ShowReward(const Item& item) {
 void RewardWindow::ShowAdditionalReward(const Item& item) {
     _count->Object().SetActive(true);
     _additionalReward->Object().SetActive(true);
-    _count->SetText(fmt::format("+ {}", item.CountForOneBuy()));
+    _count->SetText("+ " + Numbers::Count(item.CountForOneBuy()));
     _additionalReward->SetSprite(item.ProductSprite());
 }
 

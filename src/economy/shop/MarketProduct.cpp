@@ -1,6 +1,7 @@
 #include "economy/shop/MarketProduct.h"
 
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/market/MarketController.h"
@@ -26,7 +27,7 @@ std::string CellTag(const Item& product) {
 }
 
 void ShowPrice(const Item& product, Label& price, Image& currency) {
-    price.SetText(std::to_string(product.EffectivePrice()));
+    price.SetText(Numbers::Count(product.EffectivePrice()));
     currency.SetOverrideSprite(TextureLoad::Instance()->GetSprite(EnumName(product.MoneyType())));
 }
 
@@ -82,7 +83,7 @@ void MarketProduct::SetButtonByProduct(Ref<Item> product) {
 
     ShowPrice(*product, *_price, *_currency);
     for (const Ref<SceneObject>& container : _saleContainers) container->SetActive(product->IsSale());
-    if (product->IsSale()) _saleLable->SetText(std::to_string(product->Price()));
+    if (product->IsSale()) _saleLable->SetText(Numbers::Count(product->Price()));
 
     const auto hasBadge = [&](ItemIcons badge) { return std::ranges::count(product->ListIcons(), badge) > 0; };
     _new->SetActive(product->New());

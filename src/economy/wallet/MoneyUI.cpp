@@ -1,5 +1,6 @@
 #include "economy/wallet/MoneyUI.h"
 
+#include "core/localization/Numbers.h"
 #include "economy/wallet/MoneyController.h"
 #include "platform/animation/Tween.h"
 #include "platform/widgets/Image.h"
@@ -31,7 +32,7 @@ void MoneyUI::OnStart() {
 
 void MoneyUI::SetCount(MoneyType type, int change) {
     if (type != _type) return;
-    _countLable->SetText(std::to_string(MoneyController::GetCountMoney(_type)));
+    _countLable->SetText(Numbers::Count(MoneyController::GetCountMoney(_type)));
     if (_addedCount && change > 0) ShowGain(change);
 }
 
@@ -45,7 +46,7 @@ void MoneyUI::OnDisable() {
 void MoneyUI::ShowGain(int gain) {
     Tween::Kill(this);
     SceneObject& flyer = _addedCount->Object();
-    _addedCount->SetText("+" + std::to_string(gain));
+    _addedCount->SetText("+" + Numbers::Count(gain));
     flyer.SetActive(true);
     flyer.SetPosition(_startPosition->Position());
     Tween::Move(flyer, _endPosition->Position(), FLIGHT_TIME).SetTarget(this).OnComplete([this] {

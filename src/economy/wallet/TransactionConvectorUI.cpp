@@ -1,5 +1,6 @@
 #include "economy/wallet/TransactionConvectorUI.h"
 
+#include "core/localization/Numbers.h"
 #include "economy/wallet/MoneyController.h"
 #include "platform/widgets/Label.h"
 #include "ui/sound/SoundsButton.h"
@@ -43,8 +44,8 @@ void TransactionConvectorUI::ChangeCount(int change) {
 }
 
 void TransactionConvectorUI::UpdateLabel() {
-    _sunnyCount->SetText(std::to_string(_currentCount * _currentTransaction.GetPrice()));
-    _goldCount->SetText(std::to_string(_currentCount * _currentTransaction.GetConvectorGold()));
+    _sunnyCount->SetText(Numbers::Count(_currentCount * _currentTransaction.GetPrice()));
+    _goldCount->SetText(Numbers::Count(_currentCount * _currentTransaction.GetConvectorGold()));
 }
 
 REGISTER_COMPONENT(TransactionConvectorUI);

@@ -2,6 +2,7 @@
 
 #include "care/Needs.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/wardrobe/InventoryLookItem.h"
@@ -88,7 +89,7 @@ void InventoryLooks::Init(Item* product, const Ref<Sprite>& equipFlower) {
     const InventoryItem* record = InventoryController::instance->FindItem(product->Id());
     const bool counted = (_product.As<ItemConsumable>() || _product.As<ItemActivate>()) && record && record->count != 1;
     _count->Object().SetActive(counted);
-    if (counted) _count->SetText(std::to_string(record->count));
+    if (counted) _count->SetText(Numbers::Count(record->count));
 
     _multiTag->ClearTags();
     _multiTag->AddTag(TagOf(*product));

@@ -1,5 +1,6 @@
 #include "events/cauldron/HalloweenPotBookUI.h"
 
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "platform/widgets/Controls.h"
@@ -129,7 +130,7 @@ void HalloweenPotBookUI::AddLine(const Recipe& recipe, SceneObject& column) {
     line.SetRecipe(&recipe);
     Append(line.Object(), column);
 
-    for (const NeedItem& need : recipe.needItems) AddItem(line, need.id, std::to_string(need.count), need.IsCovered());
+    for (const NeedItem& need : recipe.needItems) AddItem(line, need.id, Numbers::Count(need.count), need.IsCovered());
     AddSign(line, "=");
     if (InventoryController::instance->ContainsItem(recipe.rewardInfo.id)) {
         AddItem(line, recipe.rewardInfo.id, "", true);

@@ -1,6 +1,7 @@
 #include "events/cauldron/HalloweenPotDropUI.h"
 
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/inventory/InventoryUI.h"
@@ -71,7 +72,7 @@ void HalloweenChooseRecipeUI::SetRecipe(const Recipe* recipe) {
     for (const NeedItem& need : recipe->needItems) {
         const Ref<HalloweenPotItemUI> view = _listInventoryItem.emplace_back(_miniPoolMono->Get<HalloweenPotItemUI>());
         view->SetItem(ProductConfig::Instance().GetProduct(need.id));
-        view->SetText(std::to_string(need.count));
+        view->SetText(Numbers::Count(need.count));
     }
 }
 
@@ -142,7 +143,7 @@ void HalloweenPotDropUI::CantCook() {
 void HalloweenPotDropUI::FindRecipe(const Recipe* recipe) {
     for (const Ref<HalloweenPotItemUI>& view : _listHalloweenPotItemUI) {
         const NeedItem& need = *std::ranges::find(recipe->needItems, view->Item()->Id(), &NeedItem::id);
-        view->SetText(std::to_string(need.count), need.IsCovered() ? Color::White() : HalloweenPotItemUI::LACKING);
+        view->SetText(Numbers::Count(need.count), need.IsCovered() ? Color::White() : HalloweenPotItemUI::LACKING);
     }
     const bool enough = recipe->IsCovered();
     const InventoryItem* prize = InventoryController::instance->FindItem(recipe->rewardInfo.id);

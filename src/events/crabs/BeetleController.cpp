@@ -2,6 +2,7 @@
 
 #include "core/Storage.h"
 #include "core/clock/TimerSystem.h"
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/wallet/MoneyController.h"
@@ -198,7 +199,7 @@ void BeetleInfoUI::OnCreate() {
 void BeetleInfoUI::OnChangeEnergy() {
     const BeetleCounter& counter = TimerSystem::instance->beetleTimer;
     _timerContainer->SetActive(counter.CountBeetle() < counter.MaxBeetle());
-    _textBeetle->SetText(fmt::format("{}/{}", counter.CountBeetle(), counter.MaxBeetle()));
+    _textBeetle->SetText(Numbers::OutOf(counter.CountBeetle(), counter.MaxBeetle()));
 }
 
 void BeetleInfoUI::OnUpdate() {

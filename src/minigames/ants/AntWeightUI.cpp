@@ -1,5 +1,6 @@
 #include "minigames/ants/AntWeightUI.h"
 
+#include "core/localization/Numbers.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/Canvas.h"
@@ -45,7 +46,7 @@ void AntWeightUI::OnCreate() {
 
 void AntWeightUI::InitAntWeight(int weight) {
     _weight = weight;
-    _count->SetText(std::to_string(weight));
+    _count->SetText(Numbers::Count(weight));
     GetDragObject()->Reset();
     UpdateScale();
 }

@@ -1,6 +1,7 @@
 #include "minigames/menu/EnergyUI.h"
 
 #include "core/clock/TimerSystem.h"
+#include "core/localization/Numbers.h"
 #include "platform/widgets/Label.h"
 
 namespace {
@@ -39,7 +40,7 @@ void EnergyUI::SetEnergy(Energy& energy) {
 
 void EnergyUI::Refresh() {
     timerContainer->SetActive(_currentEnergy->CurrenEnergy() < _currentEnergy->MaxEnergy());
-    textEnergy->SetText(fmt::format("{}/{}", _currentEnergy->CurrenEnergy(), _currentEnergy->MaxEnergy()));
+    textEnergy->SetText(Numbers::OutOf(_currentEnergy->CurrenEnergy(), _currentEnergy->MaxEnergy()));
 }
 
 void EnergyUI::OnUpdate() {

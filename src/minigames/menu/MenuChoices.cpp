@@ -1,6 +1,7 @@
 #include "minigames/menu/MenuChoices.h"
 
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "events/EventController.h"
 #include "flower/FlowerObject.h"
 #include "minigames/MiniGameController.h"
@@ -70,10 +71,10 @@ void SelectableButtonChooseComplexity::Init(SelectableButtonController* controll
     SelectableButton::Init(controller);
     type = complexity;
     Object().SetName(std::string(EnumName(type)));
-    countHappiness->SetText(std::to_string(MiniGameController::HappinessFor(type)));
+    countHappiness->SetText(Numbers::Count(MiniGameController::HappinessFor(type)));
     gold->SetActive(MiniGameController::SunlightFor(type) > 0);
-    countGold->SetText(std::to_string(MiniGameController::SunlightFor(type)));
-    countCrab->SetText(std::to_string(MiniGameController::EventPrizesFor(type)));
+    countGold->SetText(Numbers::Count(MiniGameController::SunlightFor(type)));
+    countCrab->SetText(Numbers::Count(MiniGameController::EventPrizesFor(type)));
     Refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "core/ExtensionMethods.h"
 #include "core/clock/StopWatchTime.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "minigames/moles/WhackEffects.h"
 #include "platform/widgets/Label.h"
 #include "ui/pools/MiniPoolMono.h"
@@ -102,12 +103,12 @@ void WhackAMoleController::Hit(MoleType type, Vec3 position) {
 }
 
 void WhackAMoleController::UpdateUITime(float timeLeft) {
-    _time->SetText(std::to_string(static_cast<int>(timeLeft) + 1));
+    _time->SetText(ExtensionMethods::SecondsToTime(timeLeft + 1));
 }
 
 void WhackAMoleController::UpdateUIScore() {
-    _score->SetText(
-        fmt::format("{} {}/{}", LocalizationManager::Get("Score_text"), _currentHitCount, Rules().NeedCountToWin()));
+    _score->SetText(LocalizationManager::Get("Score_text") + " " +
+                    Numbers::OutOf(_currentHitCount, Rules().NeedCountToWin()));
 }
 
 void WhackAMoleController::ResetField() {

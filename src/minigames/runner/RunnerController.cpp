@@ -2,6 +2,7 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/clock/StopWatchTime.h"
+#include "core/localization/Numbers.h"
 #include "minigames/runner/RunnerFlower.h"
 #include "minigames/runner/RunnerMoveNext.h"
 #include "platform/animation/Tween.h"
@@ -188,13 +189,13 @@ void RunnerController::UpdateSpeed() {
 }
 
 void RunnerController::UpdateSurviveTimer() {
-    _timer->SetText(std::to_string(static_cast<int>(_tuning.timeForWin - _currentTime + 1)));
+    _timer->SetText(ExtensionMethods::SecondsToTime(_tuning.timeForWin - _currentTime + 1));
 }
 
 // The flower can still meet something in the frame of the win, so its events count only while the run is live.
 
 void RunnerController::OnChangeLives(int lives) {
-    if (_isMove) _textLives->SetText(std::to_string(lives));
+    if (_isMove) _textLives->SetText(Numbers::Count(lives));
 }
 
 void RunnerController::OnEndGame() {
@@ -204,7 +205,7 @@ void RunnerController::OnEndGame() {
 }
 
 void RunnerController::GetBonus() {
-    if (_isMove) _bonusCount->SetText(std::to_string(++_countGetBonus));
+    if (_isMove) _bonusCount->SetText(Numbers::Count(++_countGetBonus));
 }
 
 void RunnerController::ShowHoldText() {

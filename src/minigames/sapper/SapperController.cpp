@@ -1,6 +1,7 @@
 #include "minigames/sapper/SapperController.h"
 
 #include "core/ExtensionMethods.h"
+#include "core/localization/Numbers.h"
 #include "minigames/sapper/SapperCell.h"
 #include "platform/widgets/Label.h"
 #include "ui/SelectableButton.h"
@@ -41,7 +42,7 @@ void SapperController::Init() {
     const Vec2 cells(Rules().weight, Rules().height);
     const float pitch = Rules().size + space;
     gameHolder->SetSize(cells * pitch);
-    countBombText->SetText(std::to_string(Rules().countBombs));
+    countBombText->SetText(Numbers::Count(Rules().countBombs));
     for (int index = 0; index < Rules().weight * Rules().height; ++index) {
         const Ref<SapperCellUI> view = sapperCell.emplace_back(Clone(example, gameHolder));
         view->Object().SetSize(Vec2(Rules().size));

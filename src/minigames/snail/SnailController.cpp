@@ -1,5 +1,6 @@
 #include "minigames/snail/SnailController.h"
 
+#include "core/localization/Numbers.h"
 #include "minigames/snail/Snail.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Time.h"
@@ -122,7 +123,7 @@ void SnailController::GetBonuse(const SnailBonuse& bonuse) {
 void SnailController::ChangeLife(int life) {
     if (life < _lives) _snail->AnimationHit();
     _lives = life;
-    _life->SetText(std::to_string(life));
+    _life->SetText(Numbers::Count(life));
     if (life > 0) return;
     typeEndGame = TypeEndGame::Lose;
     EndGame();

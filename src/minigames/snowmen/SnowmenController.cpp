@@ -99,7 +99,7 @@ void SnowmenController::BeginTutorial() {
     if (!TutorialController::instance->CanActivateTutorial(KEY_FOR_SNOWMEN)) return;
     _buttonStart->SetActive(false);
     ShowPlayObjects(true);
-    _timer->SetText(std::to_string(ExtensionMethods::ToInt(_timeToEnd)));
+    _timer->SetText(ExtensionMethods::SecondsToTime(_timeToEnd));
     SnowmenDressCorrectUI::Renew(_listCorrectUI, *_poolCorrect, _maxRounds);
     for (const Ref<SnowmenDressCorrectUI>& sample : _listCorrectUI) {
         const bool won = sample == _listCorrectUI.front() || Random::Range(0, 2) == 0;
@@ -131,7 +131,7 @@ Routine SnowmenController::PlayRounds() {
         _timer->Object().SetLocalScale(1);
         Tween::Scale(_timer->Object(), PULSE_SCALE, PULSE_SECONDS).SetLoops(Tween::ENDLESS, LoopType::Yoyo);
         for (float left = _timeToEnd - static_cast<float>(round); left > 0 && !IsDressed(); left -= Time::Delta()) {
-            _timer->SetText(std::to_string(ExtensionMethods::ToInt(left)));
+            _timer->SetText(ExtensionMethods::SecondsToTime(left));
             co_await NextFrame();
         }
 

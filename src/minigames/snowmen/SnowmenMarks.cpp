@@ -1,5 +1,6 @@
 #include "minigames/snowmen/SnowmenMarks.h"
 
+#include "core/localization/Numbers.h"
 #include "minigames/snowmen/SnowmenController.h"
 #include "platform/animation/Tween.h"
 #include "platform/widgets/Label.h"
@@ -78,7 +79,7 @@ Routine SnowmenEndRoundUI::ActivateAnimation(std::vector<TypeEndGame> listResult
     int giveIce = 0;
     _countIce->SetText("0");
     for (std::size_t i = 0; i < listResult.size(); ++i) {
-        if (listResult[i] == TypeEndGame::Win) _countIce->SetText(std::to_string(++giveIce));
+        if (listResult[i] == TypeEndGame::Win) _countIce->SetText(Numbers::Count(++giveIce));
         co_await _snowmenDressCorrectUIs[i]->AnimateEndRound(listResult[i]);
     }
     _okButton->SetActive(true);

@@ -1,5 +1,6 @@
 #include "progression/day/DailyQuestsUI.h"
 
+#include "core/localization/Numbers.h"
 #include "economy/wardrobe/InventoryLookItem.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -26,7 +27,7 @@ void RewardButtonUI::Describe(Fields& fields) {
 
 void RewardButtonUI::Init(const Reward& reward) {
     _icon->SetSprite(reward.Item().ProductSprite());
-    _count->SetText(std::to_string(reward.Count()));
+    _count->SetText(Numbers::Count(reward.Count()));
 }
 
 void RewardButtonUI::ChangeStatus(RewardStatus status) {

@@ -1,3 +1,4 @@
+#include "core/localization/Numbers.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/rewards/RewardViews.h"
 #include "platform/widgets/Image.h"
@@ -15,7 +16,7 @@ public:
 
     /// `received` marks the day whose gift was just opened.
     void SetReward(const Item& item, int day, bool currentDay, bool activeReward, bool received) {
-        _count->SetText(std::to_string(day));
+        _count->SetText(Numbers::Count(day));
         if (_today) _today->SetActive(received);
         // A day to come whose item has no picture for that keeps the wrapped one that the image was given.
         _image->SetOverrideSprite(activeReward ? item.ProductSprite() : item.ProductDisableSprite());

@@ -1,8 +1,7 @@
 #include "progression/tasks/Task.h"
 
-#include <fmt/format.h>
-
 #include "core/Record.h"
+#include "core/localization/Numbers.h"
 #include "platform/content/Fields.h"
 
 namespace {
@@ -49,7 +48,7 @@ void Task::DeactivateTask() {
 }
 
 std::string Task::TextProgress() const {
-    return fmt::format("{}/{}", _currentProgress, _taskSettings.maxProgress);
+    return Numbers::OutOf(_currentProgress, _taskSettings.maxProgress);
 }
 
 float Task::PercentProgress() const {

@@ -122,6 +122,42 @@ TEST_F(LocalizationTest, ACountedTextTakesTheFormOfItsNumber) {
     EXPECT_EQ(times(Language::English, "{1}#"), "Snail: {1}# times in Snail");
 }
 
+TEST_F(LocalizationTest, CountsAreGroupedAsEachLanguageWritesThem) {
+    WriteContent("Localization/Localize.tsv",
+                 "Key\tEnglish\tRussian\tJapanese\tSpanish\tPortuguese\n"
+                 "Count\t{0}\t{0}\t{0}\t{0}\t{0}\n"
+                 "Days\t{0, plural, one {# day} other {# days}}\t{0, plural, one {# день} few {# дня} many {# дней}}\t"
+                 "{0}日\t{0, plural, one {# día} other {# días}}\t{0, plural, one {# dia} other {# dias}}\n");
+    WriteContent("Localization/LocalizeList2.tsv", "Key\n");
+    WriteContent("Localization/SleepyFlower.tsv", "Key\n");
+    LaunchScene();
+    const long long numbers[] = {0, 7, 999, 1200, 12000, 123456, 1234567, -1200, 9000000000};
+    // A Russian group ends in a no-break space, so that a number never breaks across two lines.
+    for (const auto& [language, texts] :
+         {std::pair{Language::English, "0 7 999 1,200 12,000 123,456 1,234,567 -1,200 9,000,000,000"},
+          {Language::Russian,
+           "0 7 999 1\u00A0200 12\u00A0000 123\u00A0456 1\u00A0234\u00A0567 -1\u00A0200 "
+           "9\u00A0000\u00A0000\u00A0000"},
+          {Language::Japanese, "0 7 999 1,200 12,000 123,456 1,234,567 -1,200 9,000,000,000"},
+          {Language::Spanish, "0 7 999 1200 12.000 123.456 1.234.567 -1200 9.000.000.000"},
+          {Language::Portuguese, "0 7 999 1.200 12.000 123.456 1.234.567 -1.200 9.000.000.000"}}) {
+        LocalizationManager::SetCurrentLanguage(language);
+        std::string found;
+        for (const long long number : numbers)
+            found += (found.empty() ? "" : " ") + LocalizationManager::Format("Count", number);
+        EXPECT_EQ(found, texts) << EnumName(language);
+    }
+    // A grouped number still takes the form of the number it stands for.
+    for (const auto& [language, count, text] : {std::tuple{Language::English, 1001, "1,001 days"},
+                                                {Language::Russian, 1201, "1\u00A0201 день"},
+                                                {Language::Russian, 12003, "12\u00A0003 дня"},
+                                                {Language::Spanish, 1001, "1001 días"},
+                                                {Language::Portuguese, 1000000, "1.000.000 dias"}}) {
+        LocalizationManager::SetCurrentLanguage(language);
+        EXPECT_EQ(LocalizationManager::Format("Days", count), text);
+    }
+}
+
 TEST_F(LocalizationTest, TheContentCheckRefusesACountedTextThatLacksAForm) {
     WriteTables(
         "Short\t{0, plural, one {# day} other {# days}}\t{0}日\t{0, plural, one {# день} many {# дней}}\n"
