@@ -14,6 +14,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TouchMap.h"
 #include "tests/play/MiniGameTest.h"
+#include "tests/play/OverlapChecks.h"
 #include "tests/play/TextSettingChecks.h"
 
 using testing::IsEmpty;
@@ -45,6 +46,8 @@ protected:
         EXPECT_THAT(OutOfSight(), IsEmpty());
         EXPECT_THAT(BadlySetTexts(Listing()), IsEmpty());
         EXPECT_THAT(Crowding(), IsEmpty());
+        EXPECT_THAT(LabelsOverControls(), IsEmpty());
+        EXPECT_THAT(StrayCallouts(), IsEmpty());
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
             Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
         }

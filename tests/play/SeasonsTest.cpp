@@ -63,6 +63,7 @@ protected:
         EXPECT_EQ(IsShown(season.name + "Money"), running && season.currency != MoneyType::None);
         EXPECT_EQ(IsShown("ValentineButton"), running && season.name == "Valentine");
         EXPECT_EQ(IsShown("CloverPanel"), running && season.name == "Patrick");
+        EXPECT_EQ(IsShown("SnowmenButton"), running && season.name == "Winter");
         EXPECT_EQ(IsShown("CandyShower"), running && season.name == "Halloween");
         EXPECT_EQ(Get<Image>("Scenery/Garden")->ShownSprite()->Path(),
                   running ? "Events/" + season.name + "/Garden" : "Room/Garden");

@@ -9,6 +9,9 @@ namespace {
 
 class SnowmenTest : public MiniGameTest {
 protected:
+    // The snowmen come with the winter.
+    SnowmenTest() { options.now = "2027-01-05T12:00:00"; }
+
     void Open() {
         WaitAndTap("SnowmenButton");
         while (TutorialController::IsActiveTutorial()) WaitAndTap("TutorialNext");

@@ -1,5 +1,7 @@
 #include "ui/widgets/ScreenFit.h"
 
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Screen.h"
 #include "platform/widgets/Canvas.h"
 
 REGISTER_COMPONENT(ScaleSize);
@@ -7,6 +9,7 @@ REGISTER_COMPONENT(ChangeScaleByDifference);
 REGISTER_COMPONENT(ChangeScalePositionByDifference);
 REGISTER_COMPONENT(SaveZone);
 REGISTER_COMPONENT(FitWidth);
+REGISTER_COMPONENT(SinkOnTallScreen);
 
 void ScaleSize::Describe(Fields& fields) {
     fields.Required("rectTransform", _rectTransform);
@@ -59,4 +62,11 @@ void FitWidth::OnLateUpdate() {
     const Ref<SceneObject> parent = Object().Parent();
     if (!parent) return;
     Object().SetLocalScale(std::min(1.f, parent->LocalRect().Width() / _width));
+}
+
+void SinkOnTallScreen::OnLateUpdate() {
+    const float beyond = Screen::Size().y / Screen::Scale() - Screen::REFERENCE_SIZE.y;
+    const float drop = std::max(beyond, 0.f) / 2;
+    const Ref<Camera> camera = Object().Get<Camera>();
+    Object().SetLocalPosition(_rest + (camera ? Vec3(0, drop * camera->CanvasScale(), 0) : Vec3(0, -drop, 0)));
 }

@@ -57,6 +57,18 @@ private:
     float _width = 720;
 };
 
+/// Lowers its object by half the height that a screen has beyond the reference, so that on a tall screen the room and
+/// what stands in it keep their place above the dock rather than leaving a band of bare wall below the sill. On a
+/// camera it raises the view instead, which lowers the world that the camera sees.
+class SinkOnTallScreen : public Component {
+private:
+    void OnCreate() override { _rest = Object().LocalPosition(); }
+    // Every frame, as the window may change its shape while the game runs.
+    void OnLateUpdate() override;
+
+    Vec3 _rest{0};
+};
+
 /// Anchors a rectangle to the part of the screen that no notch or system bar covers.
 class SaveZone : public Component {
 public:

@@ -4,6 +4,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/widgets/Canvas.h"
 
 REGISTER_COMPONENT(KeepUpright);
 REGISTER_COMPONENT(Center);
@@ -14,6 +15,17 @@ REGISTER_COMPONENT(ChangeParentOnDisable);
 REGISTER_COMPONENT(HideObjectByClick);
 REGISTER_COMPONENT(LoadObject);
 REGISTER_COMPONENT(PlayParticleSystem);
+REGISTER_COMPONENT(FadeOutWhileShown);
+
+void FadeOutWhileShown::Describe(Fields& fields) {
+    fields.Required("groups", _groups);
+}
+
+void FadeOutWhileShown::SetAlpha(float alpha) {
+    for (const Ref<CanvasGroup>& group : _groups) {
+        if (group) group->SetAlpha(alpha);
+    }
+}
 
 void Center::Describe(Fields& fields) {
     fields.Required("center", _center);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+class CanvasGroup;
 class CharacterRenderer;
 class ParticleSystem;
 
@@ -31,6 +32,20 @@ public:
 
 private:
     std::vector<Ref<SceneObject>> _container;
+};
+
+/// Fades the listed groups out while its own object is shown: a panel or an overlay hides what would show through it or
+/// around its edges. It expects no other to fade the same groups meanwhile.
+class FadeOutWhileShown : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override { SetAlpha(0); }
+    void OnDisable() override { SetAlpha(1); }
+    void SetAlpha(float alpha);
+
+    std::vector<Ref<CanvasGroup>> _groups;
 };
 
 /// Tells of presses on the collider of its object.

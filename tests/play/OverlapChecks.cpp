@@ -1,0 +1,200 @@
+#include "tests/play/OverlapChecks.h"
+
+#include <functional>
+#include <unordered_map>
+
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ScreenListing.h"
+#include "platform/widgets/TouchMap.h"
+
+namespace {
+
+/// In pixels: a shadow or a rounded corner may hang over a neighbour.
+constexpr float SLACK = 3;
+/// In the arrow's own units: how far beyond its tip an arrow may point.
+constexpr float REACH = 90;
+/// In pixels: the room that a countdown's or a caption's plate keeps from the controls around it.
+constexpr float CLEARANCE = 4;
+/// Below this a plate lets what is under it show through.
+constexpr float SOLID = 0.9f;
+
+/// The order in which the scene draws its objects: by the canvas's order, and then in hierarchy order.
+class DrawOrder {
+public:
+    DrawOrder() { Number(Scene::Root()); }
+
+    std::pair<int, int> operator()(const TouchMap::Area& area) const { return Of(*area.object, area.state); }
+    std::pair<int, int> Of(const SceneObject& object, const DrawState& state) const {
+        return {state.order.value_or(0), _walk.at(&object)};
+    }
+
+private:
+    void Number(const SceneObject& object) {
+        _walk.emplace(&object, static_cast<int>(_walk.size()));
+        for (const auto& child : object.ChildList()) {
+            if (child->ActiveSelf()) Number(*child);
+        }
+    }
+
+    std::unordered_map<const SceneObject*, int> _walk;
+};
+
+Rect Grown(Rect box, float by) {
+    box.min -= Vec2(by);
+    box.max += Vec2(by);
+    return box;
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// One holds the other, or they stand side by side as the parts of one small thing: a button and its countdown.
+bool BelongTogether(const SceneObject& piece, const SceneObject& control) {
+    return piece.IsWithin(&control) || control.IsWithin(&piece) || piece.Parent() == control.Parent();
+}
+
+/// Whether the box reaches into the control as it is drawn: a round button leaves its corners empty, and a badge on
+/// its rim is part of it.
+bool Reaches(const Rect& box, const TouchMap::Area& control, float inset) {
+    const auto drawn = [&](const SceneObject& object) {
+        const Rect local = ScreenBox(object.LocalRect(), control.state.worldToScreen * object.WorldMatrix());
+        return Grown(local.Intersection(control.state.clip), -inset);
+    };
+    const Rect whole = drawn(*control.object);
+    const Ref<Image> image = control.object->Get<Image>();
+    const bool round = image->GetSprite() && image->GetSprite()->Path().starts_with("Kit/Round");
+    const Vec2 center = whole.Center();
+    if (round
+            ? glm::distance(glm::clamp(center, box.min, box.max), center) < std::min(whole.Width(), whole.Height()) / 2
+            : box.Overlaps(whole)) {
+        return true;
+    }
+    return std::ranges::any_of(control.object->ChildList(), [&](const auto& child) {
+        const Rect badge = drawn(*child);
+        return child->ActiveSelf() && child->template Get<Image>() && badge.Width() < whole.Width() / 2 &&
+               badge.Height() < whole.Height() / 2 && box.Overlaps(badge);
+    });
+}
+
+float Opacity(const SceneObject& object, const DrawState& state) {
+    const Ref<Image> image = object.Get<Image>();
+    return image ? image->GetColor().a * state.alpha : 0;
+}
+
+/// A label with the solid plate that it stands on, if it has one close above it: a countdown's pill, a note's bubble, a
+/// window's panel. A short label's plate is part of the place it takes.
+struct Piece {
+    Rect box;
+    const SceneObject* plate = nullptr;
+    const SceneObject* owner;
+};
+
+Piece Footprint(const TouchMap::Area& label) {
+    Piece piece{.box = label.visible, .owner = label.object};
+    Ref<SceneObject> at = label.object;
+    for (int level = 0; level < 3 && at && !at->Get<Button>(); ++level, at = at->Parent()) {
+        if (Opacity(*at, label.state) < SOLID) continue;
+        const Rect plate =
+            ScreenBox(at->LocalRect(), label.state.worldToScreen * at->WorldMatrix()).Intersection(label.state.clip);
+        if (!plate.Contains(label.visible.Center())) continue;
+        piece.plate = at.Get();
+        if (plate.Width() <= 2 * label.visible.Width() && plate.Height() <= 2 * label.visible.Height()) {
+            piece.box = Union(piece.box, plate);
+            piece.owner = at.Get();
+        }
+        break;
+    }
+    return piece;
+}
+
+}  // namespace
+
+std::vector<std::string> LabelsOverControls() {
+    const TouchMap map;
+    const DrawOrder order;
+    const Ref<SceneObject> room = Scene::Root().Find("BackgroundCanvas");
+    const auto inRoom = [&](const SceneObject& object) { return room && object.IsWithin(room); };
+
+    std::vector<std::string> found;
+    for (const TouchMap::Area& label : map.Labels()) {
+        if (inRoom(*label.object)) continue;
+        const Piece piece = Footprint(label);
+        const auto below = order.Of(*piece.owner, label.state), above = order(label);
+        for (const TouchMap::Area& control : map.Areas()) {
+            // A control that draws nothing, as the flower's touch areas, hides nothing.
+            if (!control.object->Get<Button>() || !control.object->Get<Image>() || inRoom(*control.object) ||
+                BelongTogether(*piece.owner, *control.object) || BelongTogether(*label.object, *control.object)) {
+                continue;
+            }
+            const bool plated = piece.owner != label.object;
+            const Rect box = plated ? Grown(piece.box, CLEARANCE) : Grown(piece.box, -SLACK);
+            if (!Reaches(box, control, plated ? 0 : SLACK)) continue;
+            const Rect shared = box.Intersection(control.visible);
+            const bool over = order(control) < below;
+            // A label with a solid plate of its own may stand over anything.
+            if (over && piece.plate) continue;
+            const auto low = over ? order(control) : above, high = over ? below : order(control);
+            // Over a control only something solid parts them; under one, a window's backdrop will do.
+            const bool parted = std::ranges::any_of(map.Areas(), [&](const TouchMap::Area& between) {
+                const auto at = order(between);
+                return at > low && at < high && between.object != control.object &&
+                       between.visible.Contains(shared.Center()) &&
+                       (!over || Opacity(*between.object, between.state) >= SOLID);
+            });
+            if (parted) continue;
+            found.push_back(fmt::format("\"{}\" {} {}", label.object->Get<Label>()->Text(),
+                                        over ? "stands over" : "is under", control.object->Path()));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> StrayCallouts() {
+    const DrawOrder order;
+    // The arrows' holders, and what a note may point at: a control, or a part of the screen that is known by a tag.
+    std::vector<const SceneObject*> pointers, marks;
+    const std::function<void(const SceneObject&)> gather = [&](const SceneObject& object) {
+        if (object.Name() == "Pointer" && object.Find("Arrow")) pointers.push_back(&object);
+        if (object.Get<Button>() || !Tagged::Of(object).empty()) marks.push_back(&object);
+        for (const auto& child : object.ChildList()) {
+            if (child->ActiveSelf()) gather(*child);
+        }
+    };
+    gather(Scene::Root());
+
+    std::vector<std::string> found;
+    for (const SceneObject* pointer : pointers) {
+        const Ref<Canvas> canvas = pointer->GetInParents<Canvas>();
+        const Ref<SceneObject> arrow = pointer->Find("Arrow");
+        if (!canvas || !arrow->ActiveInHierarchy()) continue;
+        const auto onScreen = [&](const SceneObject& object, Vec2 local) {
+            return canvas->WorldToScreen(object.ToWorld({local, 0}));
+        };
+        const float tip = arrow->LocalRect().min.y;
+        const Vec2 from = onScreen(*arrow, {0, tip}), to = onScreen(*arrow, {0, tip - REACH});
+        // What the note points at lies under the help's own layer, and so comes before the note.
+        const SceneObject& note = *pointer->Parent();
+        const auto hit = [&](Vec2 point) {
+            return std::ranges::any_of(marks, [&](const SceneObject* mark) {
+                if (order.Of(*mark, {}).second >= order.Of(note, {}).second ||
+                    mark->GetInParents<Canvas>().Get() != canvas.Get()) {
+                    return false;
+                }
+                const Rect local = mark->LocalRect();
+                const Vec2 one = onScreen(*mark, local.min), other = onScreen(*mark, local.max);
+                return Rect{glm::min(one, other), glm::max(one, other)}.Contains(point);
+            });
+        };
+        constexpr int STEPS = 24;
+        bool aimed = false;
+        for (int step = 0; step <= STEPS && !aimed; ++step) aimed = hit(Lerp(from, to, step / float(STEPS)));
+        if (!aimed)
+            found.push_back(fmt::format("{} points at nothing from {:.0f} {:.0f}", note.Path(), from.x, from.y));
+    }
+    return found;
+}

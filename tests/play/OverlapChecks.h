@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The labels, with the plate that backs a short one, that stand over a button they do not belong to with nothing solid
+/// between, or that lie under such a button: a countdown on the next button of a column, a caption printed on buttons
+/// that a backdrop merely dims. One line for each.
+std::vector<std::string> LabelsOverControls();
+
+/// The arrows of the shown help notes that point at nothing a player can tap or read close beyond their tips.
+std::vector<std::string> StrayCallouts();
