@@ -13,6 +13,7 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TouchMap.h"
+#include "tests/play/BandChecks.h"
 #include "tests/play/MiniGameTest.h"
 #include "tests/play/TextSettingChecks.h"
 
@@ -45,6 +46,7 @@ protected:
         EXPECT_THAT(OutOfSight(), IsEmpty());
         EXPECT_THAT(BadlySetTexts(Listing()), IsEmpty());
         EXPECT_THAT(Crowding(), IsEmpty());
+        EXPECT_THAT(BareBands(Game().Shot()), IsEmpty());
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
             Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
         }
