@@ -80,8 +80,9 @@ protected:
         const Vec3 up = Find("Booth/Disc")->LocalRotation() * Vec3(0, -1, 0);
         return std::fmod(glm::degrees(std::atan2(-up.x, up.y)) + 360.01f, 360.f);
     }
-    static void ExpectAtRest() {
-        EXPECT_NEAR(Turn(), 0, 0.1);
+    /// The disc stays on the sector that it paid, at `turn`, for the pointer not to show a prize that was not won.
+    static void ExpectAtRest(float turn) {
+        EXPECT_NEAR(Turn(), turn, 0.1);
         EXPECT_TRUE(IsShown("Booth/Pointer"));
         EXPECT_TRUE(IsShown("Booth/Foot"));
     }
@@ -103,6 +104,8 @@ TEST_F(WheelTest, ItStopsOnTheSectorThatItPays) {
             EXPECT_EQ(CountOf("Sunbeam"), 1) << "what the player lacks comes first";
         }
         WaitAndTap("MessageOk");
+        RunFrames();
+        ExpectAtRest(static_cast<float>(turn));
         Countdowns().Timer(DAY);
     }
     ASSERT_THAT(stops, testing::ElementsAre(testing::Key(0), testing::Key(135), testing::Key(240)));
@@ -139,18 +142,20 @@ TEST_F(WheelTest, NeitherASpoiltVideoNorTheBackKeyLeavesItStuck) {
     WaitAndTap("Spin");
     WaitAndTap("VideoSkip");
     ASSERT_TRUE(RunUntil([] { return CanTap("MessageOk"); }));
+    const float won = Turn();
     Back();
     RunFrames();
-    ExpectAtRest();
+    ExpectAtRest(won);
     Requests().Fail(HostCall::ShowVideo, 1);
     WaitAndTap("Spin");
     ExpectMessage("Bad_Connection_Video");
     EXPECT_TRUE(Countdowns().IsActivateWheel());
 
     Spin();
+    const float wonAgain = Turn();
     Back();
     RunFrames();
-    ExpectAtRest();
+    ExpectAtRest(wonAgain);
     EXPECT_FALSE(CanTap("Spin"));
 
     // Closing the window while the disc turns does not forfeit the prize.

@@ -13,6 +13,7 @@
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TouchMap.h"
+#include "tests/play/BandChecks.h"
 #include "tests/play/MiniGameTest.h"
 #include "tests/play/OverlapChecks.h"
 #include "tests/play/TextSettingChecks.h"
@@ -48,6 +49,7 @@ protected:
         EXPECT_THAT(Crowding(), IsEmpty());
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());
+        EXPECT_THAT(BareBands(Game().Shot()), IsEmpty());
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
             Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
         }

@@ -72,6 +72,12 @@ bool Layout::Refit() {
     return resized;
 }
 
+void LineLayout::Describe(Fields& fields) {
+    Layout::Describe(fields);
+    fields.Optional("spread", _spread);
+    fields.Check(!_spread || !FitsAxis(_fit, _axis), "a spread line cannot also fit its length");
+}
+
 Vec2 LineLayout::Arrange(std::vector<Item>& items, Vec2 room) const {
     const int along = _axis;
     const int across = 1 - _axis;
@@ -89,16 +95,18 @@ Vec2 LineLayout::Arrange(std::vector<Item>& items, Vec2 room) const {
             block[across] = std::max(block[across], item.size[across]);
         }
     }
-    const float spare = sharers > 0 && !FitsAxis(_fit, along) ? std::max(room[along] - block[along], 0.f) : 0;
+    const bool shares = sharers > 0 || (_spread && !items.empty());
+    const float spare = shares && !FitsAxis(_fit, along) ? std::max(room[along] - block[along], 0.f) : 0;
     block[along] += spare;
+    const float gap = sharers > 0 ? 0 : spare / static_cast<float>(items.size() + 1);
 
-    float cursor = 0;
+    float cursor = gap;
     for (Item& item : items) {
         if (Stretches(*item.object, along)) item.size[along] = spare / static_cast<float>(sharers);
         if (Stretches(*item.object, across)) item.size[across] = block[across];
         item.offset[along] = cursor;
         item.offset[across] = (block[across] - item.size[across]) * Alignment()[across];
-        cursor += item.size[along] + Spacing();
+        cursor += item.size[along] + Spacing() + gap;
     }
     return block;
 }

@@ -53,9 +53,11 @@ private:
 };
 
 /// Children in one line. Those anchored to stretch along it share the room that is left, and those anchored to stretch
-/// across it take its whole breadth.
+/// across it take its whole breadth. A spread line with none of those shares that room out between and around its
+/// children, so that a taller screen spaces them out rather than leaving a band of nothing at one end.
 class LineLayout : public Layout {
 public:
+    void Describe(Fields& fields) override;
     float Spacing() const { return _spacing[_axis]; }
 
 protected:
@@ -65,6 +67,7 @@ private:
     Vec2 Arrange(std::vector<Item>& items, Vec2 room) const override;
 
     int _axis;
+    bool _spread = false;
 };
 
 class Row : public LineLayout {

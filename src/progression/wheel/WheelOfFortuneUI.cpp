@@ -111,7 +111,11 @@ void WheelOfFortuneUI::RotateWheel(float angle, WheelOfFortune::Prizes victoryPr
     _showReward = true;
     _bottomAnchor->SetActive(false);
     const auto turns = static_cast<float>(Random::Range(1, 3));
-    Tween::Value(this, 0, 360 * turns + angle, _timeForRotate * turns, [this](float degrees) {
+    // From where the last prize left it, so that the disc never jumps.
+    const float from = std::fmod(_restDegrees, 360.f);
+    _restDegrees = 360 * turns + angle;
+    _pegsPassed = std::lround(from / _pegAngle);
+    Tween::Value(this, from, _restDegrees, _timeForRotate * turns, [this](float degrees) {
         TurnDiscTo(degrees);
     }).OnComplete([this, prizes = std::move(victoryProduct)] {
         Log::Error("End Rotate Wheel");
@@ -159,7 +163,8 @@ void WheelOfFortuneUI::StartCooldown() {
 void WheelOfFortuneUI::ResetWheel() {
     _showReward = false;
     ShowHead();
-    TurnDiscTo(0);
+    // It rests on the prize it paid, and a spin cut short ends there too.
+    TurnDiscTo(_restDegrees);
     _bottomAnchor->SetActive(true);
 }
 

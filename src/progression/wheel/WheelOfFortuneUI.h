@@ -68,6 +68,8 @@ private:
 
     int _currentCooldownIndex = 0;
     long _pegsPassed = 0;
+    /// Where the disc stops, from the first sector under the pointer.
+    float _restDegrees = 0;
     bool _showReward = false;
     bool _activateWheel = false;
     bool _loadReward = false;

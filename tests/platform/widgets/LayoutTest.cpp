@@ -47,6 +47,8 @@ TEST_F(LayoutTest, ChildrenArePlacedAsTheLayoutSays) {
              {"Row spacing='10' padding='10'", "anchor='fill'", {400, 300}, {110, 0}, {160, 280}},
              {"Row fit='Both' spacing='10' padding='10'", "size='60 80'", {300, 100}, {110, 0}, {60, 80}},
              {"Column", "size='60 20'", {400, 300}, {0, 40}, {60, 20}},
+             {"Column spread='true' spacing='5'", "size='60 20'", {400, 300}, {0, -97.5f}, {60, 20}},
+             {"Column spread='true'", "anchor='fill-x' size='0 20'", {400, 300}, {0, -95}, {400, 20}},
              {"Column fit='Both'", "anchor='fill-x' size='0 20'", {100, 120}, {0, -50}, {100, 20}},
              {"Grid spacing='60' fit='Height'", "size='100 50'", {400, 160}, {-80, -55}, {100, 50}},
              {"Grid columns='1' cell='80' align='TopRight'", "size='1'", {400, 300}, {160, -50}, {80, 80}},
