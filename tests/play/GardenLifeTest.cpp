@@ -210,7 +210,8 @@ TEST_F(GardenLifeTest, TheExchangeTradesNoMoreThanTheSunlightPaysFor) {
     WaitAndTap("MessageYes");
     EXPECT_EQ(Money(), 50);
     EXPECT_EQ(Money(MoneyType::Gold), 10);
-    EXPECT_TRUE(Sees("+5"));
+    // Paid in two lots, the gold flies in as one.
+    EXPECT_TRUE(Sees("+10"));
 }
 
 TEST_F(GardenLifeTest, TheExchangeOfferGivesMoreGoldAndTheBackKeyLeavesNoPanelBehind) {

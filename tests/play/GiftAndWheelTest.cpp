@@ -53,6 +53,23 @@ TEST_F(GiftTest, TheCycleMovesOnlyByClaimsADayApartAndAKillPaysNothingTwice) {
     EXPECT_EQ(CountOf("Soil"), 2);
 }
 
+/// The gold that a gift brings flies into the wallet once the gift's card, which dims the wallet, has gone.
+TEST_F(GiftTest, ItsGoldFliesInOnceTheCardIsGone) {
+    StartInRoom();
+    Run(100);
+    WaitAndTap("GiftButton");
+    WaitAndTap("GiftOk");
+    ReturnAfter(DAY + 60);
+    WaitAndTap("GiftButton");
+    Run(0.5);
+    EXPECT_TRUE(IsShown("GiftOk"));
+    EXPECT_FALSE(IsShown("ExchangeButton/Gain"));
+    Tap("GiftOk");
+    Run(0.2);
+    EXPECT_TRUE(IsShown("ExchangeButton/Gain"));
+    EXPECT_TRUE(Sees("+3"));
+}
+
 TEST_F(GiftTest, ADayBeyondTheListStartsTheCycleAgainAndCandidatesAreDrawnByWeight) {
     Store(StopWatch::SAVE_KEY, "0**0**0**0**0**5**0**0");
     StartInRoom();

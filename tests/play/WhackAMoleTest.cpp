@@ -46,6 +46,9 @@ TEST_F(WhackAMoleTest, EachDifficultyIsLostOnePointShortAndWonOnTheTargetAfterAR
         AnswerResult("GameRestart");
         EXPECT_EQ(Score(), fmt::format("Score: 0/{}", target));
         EXPECT_EQ(PlayOut(target), TypeEndGame::Win);
+        // The target reached, the score stands alone rather than as more than the whole.
+        EXPECT_EQ(Score(), fmt::format("Score: {}", target));
+        EXPECT_TRUE(IsShown("Score/Reached"));
         AnswerResult("GameExit");
     }
 }

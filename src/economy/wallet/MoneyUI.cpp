@@ -1,10 +1,15 @@
 #include "economy/wallet/MoneyUI.h"
 
+#include <utility>
+
 #include "core/localization/Numbers.h"
 #include "economy/wallet/MoneyController.h"
 #include "platform/animation/Tween.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Pointer.h"
+#include "ui/widgets/SceneReferences.h"
 #include "ui/widgets/TextureLoad.h"
 
 namespace {
@@ -38,20 +43,51 @@ void MoneyUI::SetCount(MoneyType type, int change) {
 
 // A gain cut short by a hidden wallet must not hang in the air once the wallet shows again.
 void MoneyUI::OnDisable() {
+    _waitingGain = 0;
+    Land();
+}
+
+void MoneyUI::Land() {
+    _flyingGain = 0;
     Tween::Kill(this);
     if (_addedCount) _addedCount->Object().SetActive(false);
     if (_endPosition) _endPosition->SetLocalScale(1);
 }
 
+// A window that comes over the label in mid-flight, as a prize's card does, sends the gain back to wait for it.
+void MoneyUI::OnUpdate() {
+    if (_waitingGain == 0 && _flyingGain == 0) return;
+    if (!IsInSight()) {
+        _waitingGain += std::exchange(_flyingGain, 0);
+        Land();
+    } else if (_waitingGain > 0) {
+        ShowGain(std::exchange(_waitingGain, 0));
+    }
+}
+
+bool MoneyUI::IsInSight() const {
+    const Canvas* canvas = CanvasReference::MainCanvas.Get();
+    if (!canvas) return true;
+    for (Ref<SceneObject> over = Pointers::ObjectAt(canvas->WorldToScreen(_endPosition->Position())); over;
+         over = over->Parent()) {
+        if (over.Get() == &Object()) return true;
+    }
+    return false;
+}
+
 void MoneyUI::ShowGain(int gain) {
-    Tween::Kill(this);
+    if (!IsInSight()) {
+        _waitingGain += gain;
+        return;
+    }
+    const int flying = _flyingGain + gain;
+    Land();
+    _flyingGain = flying;
     SceneObject& flyer = _addedCount->Object();
-    _addedCount->SetText("+" + Numbers::Count(gain));
+    _addedCount->SetText("+" + Numbers::Count(flying));
     flyer.SetActive(true);
     flyer.SetPosition(_startPosition->Position());
-    Tween::Move(flyer, _endPosition->Position(), FLIGHT_TIME).SetTarget(this).OnComplete([this] {
-        _addedCount->Object().SetActive(false);
-    });
+    Tween::Move(flyer, _endPosition->Position(), FLIGHT_TIME).SetTarget(this).OnComplete([this] { Land(); });
     Tween::Scale(_endPosition, PULSE_SCALE, FLIGHT_TIME / 2).SetTarget(this).OnComplete([this] {
         Tween::Scale(_endPosition, 1.f, FLIGHT_TIME / 2).SetTarget(this);
     });

@@ -6,7 +6,8 @@
 class Image;
 class Label;
 
-/// The label of one currency. It always shows the wallet's amount, and lets every gain fly in as "+N".
+/// The label of one currency. It always shows the wallet's amount, and lets every gain fly in as "+N" where the player
+/// sees it: a gain made under a window waits for the window to go.
 class MoneyUI : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -14,8 +15,13 @@ public:
 private:
     void OnStart() override;
     void OnDisable() override;
+    void OnUpdate() override;
     void SetCount(MoneyType type, int change);
     void ShowGain(int gain);
+    /// Ends a gain's flight at once, leaving the label as it rests.
+    void Land();
+    /// Whether nothing lies over the end of a gain's flight.
+    bool IsInSight() const;
 
     MoneyType _type = MoneyType::Sunlight;
     Ref<Label> _countLable;
@@ -23,4 +29,6 @@ private:
     Ref<SceneObject> _startPosition;
     Ref<SceneObject> _endPosition;
     Ref<Image> _imageCurrency;
+    /// What was gained while something lay over the label, and has not flown in yet; what is flying in now.
+    int _waitingGain = 0, _flyingGain = 0;
 };

@@ -35,6 +35,7 @@ void WhackAMoleController::Describe(Fields& fields) {
     fields.Required("poolParticle", _poolParticle);
     fields.Required("hammer", _hammer);
     fields.Required("score", _score);
+    fields.Required("goalReached", _goalReached);
     fields.Required("time", _time);
     fields.Required("gainColor", _gainColor);
     fields.Required("lossColor", _lossColor);
@@ -106,9 +107,13 @@ void WhackAMoleController::UpdateUITime(float timeLeft) {
     _time->SetText(ExtensionMethods::SecondsToTime(timeLeft + 1));
 }
 
+// Past the target, "16/10" would read as more than full: the score stands alone, with a tick.
 void WhackAMoleController::UpdateUIScore() {
+    const int target = Rules().NeedCountToWin();
+    const bool reached = _currentHitCount >= target;
     _score->SetText(LocalizationManager::Get("Score_text") + " " +
-                    Numbers::OutOf(_currentHitCount, Rules().NeedCountToWin()));
+                    (reached ? Numbers::Count(_currentHitCount) : Numbers::OutOf(_currentHitCount, target)));
+    _goalReached->SetActive(reached);
 }
 
 void WhackAMoleController::ResetField() {

@@ -61,6 +61,8 @@ private:
     Ref<MiniPoolMono> _miniPoolMono, _poolParticle;
     Ref<WhackAMoleHammer> _hammer;
     Ref<Label> _score, _time;
+    /// Shown beside the score once it reaches the target, when the score is shown alone.
+    Ref<SceneObject> _goalReached;
     Color _gainColor, _lossColor;
 
     RoutineHandle _playGame;
