@@ -1,13 +1,12 @@
 #include "core/startup/StartupNotice.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <map>
 
 #include "platform/device/Device.h"
 #include "platform/device/Files.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -28,23 +27,6 @@ std::map<std::string, std::size_t> Contents(const fs::path& folder) {
     }
     return contents;
 }
-
-/// While this lives no file of the process can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit none{0, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
 
 class StartupNoticeTest : public GameTest {
 protected:
