@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include "core/startup/StartupNotice.h"
 #include "platform/device/DesktopWindow.h"
+#include "platform/device/Device.h"
 #include "platform/device/Process.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,13 @@ int main(int argc, char** argv) {
 
         const ScreenArea window = Process::ParseWindowSize(size);
         const std::filesystem::path folder = data.empty() ? Process::DefaultDataFolder() : std::filesystem::path(data);
-        return PlayInWindow(folder, window) ? EXIT_SUCCESS : EXIT_FAILURE;
+        try {
+            return PlayInWindow(folder, window) ? EXIT_SUCCESS : EXIT_FAILURE;
+        } catch (const StartupError& error) {
+            // Started from the desktop's menu, the player has no terminal to read.
+            Process::Say(error.what());
+            if (const auto text = StartupNotice::Text(error, folder, DesktopLanguage())) ShowStartupFailure(*text);
+            return EXIT_FAILURE;
+        }
     });
 }

@@ -14,6 +14,7 @@
 #include "platform/content/EnumNames.h"
 #include "platform/content/Resources.h"
 #include "platform/device/Log.h"
+#include "platform/device/PreferenceStore.h"
 #include "platform/device/System.h"
 #include "platform/scene/PerRun.h"
 
@@ -47,8 +48,7 @@ struct Dictionary {
 PerRun<Dictionary> localizationDictionary;
 PerRun<Language> currentLanguage;
 
-Language SystemLanguage() {
-    const std::string code = System::Language();
+Language SpokenLanguage(std::string_view code) {
     if (code == "ru") return Language::Russian;
     if (code == "ja") return Language::Japanese;
     if (code == "es") return Language::Spanish;
@@ -201,12 +201,21 @@ Language LocalizationManager::CurrentLanguage() {
     if (*currentLanguage == Language::Non) {
         const auto stored = static_cast<Language>(Storage::Get<int>(LANGUAGE_KEY));
         if (stored == Language::Non || EnumName(stored).empty()) {
-            SetCurrentLanguage(SystemLanguage());
+            SetCurrentLanguage(SpokenLanguage(System::Language()));
         } else {
             *currentLanguage = stored;
         }
     }
     return *currentLanguage;
+}
+
+Language LocalizationManager::ChoiceIn(const std::filesystem::path& dataFolder, std::string_view systemLanguage) {
+    int stored = 0;
+    if (const std::optional<std::string> text = PreferenceStore::Peek(dataFolder, LANGUAGE_KEY)) {
+        std::from_chars(text->data(), text->data() + text->size(), stored);
+    }
+    const auto language = static_cast<Language>(stored);
+    return language == Language::Non || EnumName(language).empty() ? SpokenLanguage(systemLanguage) : language;
 }
 
 void LocalizationManager::SetCurrentLanguage(Language language) {

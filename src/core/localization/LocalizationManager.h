@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -33,6 +35,9 @@ public:
 
     /// The stored choice; at the first start, the system's language if the game speaks it, or else English.
     static Language CurrentLanguage();
+    /// The same choice for the game saved in `dataFolder`, read without starting it, on a system that speaks
+    /// `systemLanguage`.
+    static Language ChoiceIn(const std::filesystem::path& dataFolder, std::string_view systemLanguage);
     static void SetCurrentLanguage(Language language);
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/device/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -9,9 +12,24 @@ constexpr int BUSY_MILLISECONDS = 100;
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, &sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Access access) : _connection(nullptr, &sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open(std::filesystem::absolute(file).c_str(), &connection);
+    std::string name = std::filesystem::absolute(file).string();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (access == Access::Read) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        // Even a reader makes a log and its index beside a file that has none. Without a log, all is in the file, and
+        // a file that nobody changes needs neither.
+        std::error_code error;
+        const bool logged = std::filesystem::exists(name + "-wal", error);
+        std::string uri = "file:";
+        for (const char character : name) {
+            const bool special = character == '%' || character == '?' || character == '#';
+            uri += special ? fmt::format("%{:02x}", character) : std::string(1, character);
+        }
+        name = uri + (logged ? "?mode=ro" : "?immutable=1");
+    }
+    const int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     _connection.reset(connection);
     Check(code);
     sqlite3_busy_timeout(connection, BUSY_MILLISECONDS);
@@ -63,5 +81,9 @@ void Database::Check(int code) const {
     if (code == SQLITE_OK || code == SQLITE_DONE) return;
     // The statements are fixed, so a plain error means that the file lacks their table or is of an unknown format.
     const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(_connection.get()), damaged);
+    // A file size limit fails a write as a full disk does, though SQLite may call that an input and output error and
+    // leave its cause in errno alone.
+    const int cause = sqlite3_system_errno(_connection.get()) != 0 ? sqlite3_system_errno(_connection.get()) : errno;
+    const bool full = code == SQLITE_FULL || (code == SQLITE_IOERR && (cause == ENOSPC || cause == EFBIG));
+    throw DatabaseError(sqlite3_errmsg(_connection.get()), damaged, full);
 }

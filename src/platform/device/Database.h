@@ -14,13 +14,17 @@ struct sqlite3;
 /// A failed database operation.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), _damaged(damaged) {}
+    DatabaseError(const std::string& message, bool damaged, bool full = false)
+        : std::runtime_error(message), _damaged(damaged), _full(full) {}
 
     /// True when the file's content is at fault, rather than the disk, the permissions or another program.
     bool IsDamage() const { return _damaged; }
+    /// True when the disk had no room for what was written.
+    bool IsDiskFull() const { return _full; }
 
 private:
     bool _damaged;
+    bool _full;
 };
 
 /// One SQLite file. Every failure is a DatabaseError.
@@ -28,8 +32,10 @@ class Database {
 public:
     using Row = std::vector<std::string>;
 
-    /// Creates the file when there is none.
-    explicit Database(const std::filesystem::path& file);
+    enum class Access { Write, Read };
+
+    /// Creates the file when there is none, unless only to read it. Reading leaves no file behind that was not there.
+    explicit Database(const std::filesystem::path& file, Access access = Access::Write);
 
     /// Runs one statement with its `?` bound to the arguments as texts, and returns its rows.
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});

@@ -73,7 +73,7 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsUnseen()) {
             SDL_Quit();
-            throw StartupError("There is no display to open the game's window on.");
+            throw StartupError("There is no display to open the game's window on.", StartupError::Cause::NoDisplay);
         }
     }
     Display(const Display&) = delete;
@@ -160,7 +160,10 @@ private:
 DesktopWindow::DesktopWindow(ScreenArea size) : Device(std::random_device()()) {
     _window.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-    if (!_window) throw StartupError(fmt::format("Cannot open the game's window: {}.", SDL_GetError()));
+    if (!_window) {
+        throw StartupError(fmt::format("Cannot open the game's window: {}.", SDL_GetError()),
+                           StartupError::Cause::NoWindow);
+    }
     SDL_SetWindowMinimumSize(_window.get(), std::min(size.width, 180), std::min(size.height, 320));
     SetIcon();
 }
@@ -296,15 +299,7 @@ void DesktopWindow::WaitForDisplay(double frameStart) {
 }
 
 std::string DesktopWindow::Language() const {
-    // The order in which the C library itself chooses the language of messages.
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = SDL_getenv(variable);
-        if (!value || *value == '\0') continue;
-        const std::string locale = value;
-        const std::string language = locale.substr(0, locale.find_first_of("_-.:@"));
-        return language == "C" || language == "POSIX" ? "en" : language;
-    }
-    return "en";
+    return DesktopLanguage();
 }
 
 ScreenArea DesktopWindow::Window() const {
@@ -326,4 +321,22 @@ void DesktopWindow::OpenUrl(const std::string& url) {
 
 bool PlayInWindow(const std::filesystem::path& dataFolder, ScreenArea size) {
     return DesktopWindow(size).Play(dataFolder);
+}
+
+std::string DesktopLanguage() {
+    // The order in which the C library itself chooses the language of messages.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = SDL_getenv(variable);
+        if (!value || *value == '\0') continue;
+        const std::string locale = value;
+        const std::string language = locale.substr(0, locale.find_first_of("_-.:@"));
+        return language == "C" || language == "POSIX" ? "en" : language;
+    }
+    return "en";
+}
+
+void ShowStartupFailure(const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITLE, text.c_str(), nullptr) != 0) {
+        Log::Warning("Cannot show why the game did not start: {}.", SDL_GetError());
+    }
 }

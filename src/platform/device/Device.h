@@ -3,13 +3,25 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/device/System.h"
 
-/// A reason why the game cannot start, worded for the player.
+/// A reason why the game cannot start, worded for the player at a terminal. Its cause and the file or folder at fault
+/// let the game word it again, in the player's language, where there is no terminal.
 class StartupError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Cause { Other, NoDisplay, NoWindow, FolderRefused, DiskFull, AlreadyRunning, StoreRefused, BadSettings };
+
+    explicit StartupError(const std::string& message, Cause cause = Cause::Other, std::string place = {})
+        : std::runtime_error(message), _cause(cause), _place(std::move(place)) {}
+
+    Cause GetCause() const { return _cause; }
+    const std::string& Place() const { return _place; }
+
+private:
+    Cause _cause;
+    std::string _place;
 };
 
 /// The machine under the game: a desktop window, or a simulation in the driver and the tests. Game code uses it

@@ -41,12 +41,15 @@ FolderLock::FolderLock(const fs::path& folder) {
     }
     if (_descriptor < 0) {
         if (!error) error.assign(errno, std::generic_category());
-        throw StartupError(fmt::format("Cannot save the game in {}: {}.", folder.string(), error.message()));
+        const bool full = error == std::errc::no_space_on_device;
+        throw StartupError(fmt::format("Cannot save the game in {}: {}.", folder.string(), error.message()),
+                           full ? StartupError::Cause::DiskFull : StartupError::Cause::FolderRefused, folder.string());
     }
     // Any other refusal means a file system without locks, which is no reason not to play.
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw StartupError(fmt::format("The game is already running with the data in {}.", folder.string()));
+        throw StartupError(fmt::format("The game is already running with the data in {}.", folder.string()),
+                           StartupError::Cause::AlreadyRunning, folder.string());
     }
 }
 

@@ -35,12 +35,19 @@ Values ReadChecked(Database& database) {
 fs::path WriteDraft(const fs::path& file, const Values& values) {
     fs::path draft = file.string() + ".new";
     fs::remove(draft);
-    Database database(draft);
-    database.Run("PRAGMA journal_mode=MEMORY");
-    database.Transaction([&] {
-        database.Run(CREATE_TABLE);
-        for (const auto& [key, value] : values) database.Run(WRITE_VALUE, {key, value});
-    });
+    try {
+        Database database(draft);
+        database.Run("PRAGMA journal_mode=MEMORY");
+        database.Transaction([&] {
+            database.Run(CREATE_TABLE);
+            for (const auto& [key, value] : values) database.Run(WRITE_VALUE, {key, value});
+        });
+    } catch (const DatabaseError&) {
+        // A draft that the disk refused is of no use to anyone.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
     return draft;
 }
 
@@ -56,6 +63,14 @@ fs::path SetAside(const fs::path& file) {
     return aside;
 }
 
+bool FillsTheDisk(const std::runtime_error& error) {
+    if (const auto* database = dynamic_cast<const DatabaseError*>(&error)) return database->IsDiskFull();
+    if (const auto* files = dynamic_cast<const fs::filesystem_error*>(&error)) {
+        return files->code() == std::errc::no_space_on_device || files->code() == std::errc::file_too_large;
+    }
+    return false;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const fs::path& folder)
@@ -68,7 +83,9 @@ PreferenceStore::PreferenceStore(const fs::path& folder)
             Recover(error);
         }
     } catch (const std::runtime_error& error) {
-        throw StartupError(fmt::format("Cannot open the saved game {}: {}.", _file.string(), error.what()));
+        throw StartupError(fmt::format("Cannot open the saved game {}: {}.", _file.string(), error.what()),
+                           FillsTheDisk(error) ? StartupError::Cause::DiskFull : StartupError::Cause::StoreRefused,
+                           _file.string());
     }
     RenewCopy();
 }
@@ -103,6 +120,19 @@ void PreferenceStore::Recover(const DatabaseError& damage) {
     Log::Warning("The saved game was damaged ({}) and is kept as {}. {}", damage.what(), aside.string(),
                  lastGood ? "The last good copy is used." : "There is no good copy: starting afresh.");
     _notices.push_back(lastGood ? SaveNotice::RestoredFromCopy : SaveNotice::StartedAfresh);
+}
+
+std::optional<std::string> PreferenceStore::Peek(const fs::path& folder, const std::string& key) {
+    const fs::path file = folder / "preferences.db";
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    try {
+        Database database(file, Database::Access::Read);
+        const std::vector<Database::Row> rows = database.Run("SELECT value FROM preferences WHERE key = ?", {key});
+        return rows.empty() ? std::nullopt : std::optional(rows[0].at(0));
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> PreferenceStore::Get(const std::string& key) const {

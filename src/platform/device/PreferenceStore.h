@@ -17,6 +17,10 @@ public:
     /// Throws StartupError when the store cannot be opened for a reason other than damage.
     explicit PreferenceStore(const std::filesystem::path& folder);
 
+    /// A value of the store in `folder`, read without opening the store for the game: nothing there is written, and
+    /// nothing is answered when it cannot be read.
+    static std::optional<std::string> Peek(const std::filesystem::path& folder, const std::string& key);
+
     std::optional<std::string> Get(const std::string& key) const;
     void Set(const std::string& key, std::string value);
     void Save() { _saveWanted = true; }

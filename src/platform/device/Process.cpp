@@ -63,6 +63,10 @@ int Process::Main(const std::function<int()>& body) {
     }
 }
 
+void Process::Say(const std::string& message) {
+    Print(message);
+}
+
 bool Process::QuitRequested() {
     return quitRequested != 0;
 }

@@ -13,7 +13,8 @@ UserSettings UserSettings::Load(const std::filesystem::path& dataFolder) {
     if (!std::filesystem::exists(file)) return settings;
 
     const auto malformed = [&](std::string_view reason) {
-        return StartupError(fmt::format("Cannot use {}: {}. Mend or remove the file.", file.string(), reason));
+        return StartupError(fmt::format("Cannot use {}: {}. Mend or remove the file.", file.string(), reason),
+                            StartupError::Cause::BadSettings, file.string());
     };
     const auto textIn = [&](const Json& object, std::string_view name) {
         const Json& value = object[name];

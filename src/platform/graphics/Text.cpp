@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <set>
 #include <span>
 #include <tuple>
 
@@ -33,6 +34,9 @@ constexpr std::u32string_view NEVER_STARTS_LINE =
     U"、。，．・：；？！ー～〜…‥）」』】〕〉》］｝々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％,.:;?!)]}%"
     U"»”";
 constexpr std::u32string_view NEVER_ENDS_LINE = U"（「『【〔〈《［｛([{«“";
+constexpr std::u32string_view SENTENCE_ENDS = U".?!…";
+/// A dash that follows a space stays with the words before it.
+constexpr std::u32string_view DASHES = U"—–";
 
 struct Character {
     char32_t code;
@@ -51,8 +55,6 @@ struct Line {
     float scale = 1;
     /// Ended where the text was wrapped, not at a line break or at its end.
     bool wrapped = false;
-    /// Holds one word, which no break can part.
-    bool lone = true;
 };
 
 struct Paragraph {
@@ -60,8 +62,6 @@ struct Paragraph {
     Vec2 size{0};
     bool cutsWord = false;
     int wraps = 0;
-    /// A wrapped text's last line holds a single word that the line above could give company.
-    bool endsAlone = false;
 };
 
 bool IsBlank(char32_t code) {
@@ -115,7 +115,7 @@ std::vector<char> FindBreakPoints(std::span<const Character> characters) {
         if (lastSeen && !IsBlank(after)) {
             const char32_t before = *lastSeen;
             if (before == U' ' || before == U'\u3000') {
-                points[i] = true;
+                points[i] = DASHES.find(after) == std::u32string_view::npos;
             } else if (NeverStartsLine(after) || NeverEndsLine(before)) {
                 points[i] = false;
             } else if (afterMark) {
@@ -204,26 +204,15 @@ Line Measure(std::span<const Character> characters) {
     return line;
 }
 
-/// Whether a paragraph's last line is one short word that the line above could give company.
-bool StandsAlone(const Line& above, const Line& last) {
-    return !above.lone && last.lone && last.width < SHORT_LAST_LINE * above.width;
-}
-
-/// Measures the lines and sees whether a last one stands alone.
+/// Measures the lines.
 void Sum(Paragraph& paragraph, const TextStyle& style) {
     paragraph.size = Vec2(0);
     paragraph.wraps = 0;
-    paragraph.endsAlone = false;
     for (std::size_t i = 0; i < paragraph.lines.size(); ++i) {
         const Line& line = paragraph.lines[i];
         paragraph.size.x = std::max(paragraph.size.x, line.width);
         paragraph.size.y += line.scale * LINE_HEIGHT * (i == 0 ? 1 : style.lineSpacing);
         paragraph.wraps += line.wrapped;
-        if (i > 0 && !line.wrapped) {
-            const Line& above = paragraph.lines[i - 1];
-            paragraph.endsAlone |=
-                above.wrapped && !above.lone && line.lone && line.width < SHORT_LAST_LINE * above.width;
-        }
     }
 }
 
@@ -236,7 +225,6 @@ Paragraph BreakLines(std::span<const Character> characters, std::span<const char
     const auto endLine = [&](std::size_t end, std::size_t next, bool wrapped) {
         Line line = Measure(characters.subspan(start, end - start));
         line.wrapped = wrapped;
-        line.lone = end <= start + 1 || std::ranges::count(points.subspan(start + 1, end - start - 1), 1) == 0;
         paragraph.lines.push_back(line);
         start = lastBreak = next;
         pen = 0;
@@ -277,9 +265,66 @@ Paragraph Even(std::span<const Character> characters, std::span<const char> poin
     return sameLines(even) ? even : filled;
 }
 
-/// Chooses where a text breaks: on as few lines as fit `limit`, each as near `target` wide as it can be, and with no
-/// paragraph ending in a short word alone when another choice avoids it. The last line of a paragraph may be as short
-/// as it likes unless `evenLast`. Widths are in ems of the style's size.
+/// Whether a word leans on the one after it, as an article, a preposition or a conjunction does: a word of one letter,
+/// or a short one of those in the game's languages.
+bool Leans(std::span<const Character> word) {
+    static const std::set<std::u32string, std::less<>> LEANING{
+        // English
+        U"an", U"the", U"to", U"of", U"in", U"on", U"at", U"by", U"for", U"and", U"or", U"if", U"my",
+        // Spanish and Portuguese
+        U"el", U"la", U"los", U"las", U"un", U"una", U"de", U"del", U"al", U"en", U"con", U"sin", U"que", U"no", U"se",
+        U"le", U"les", U"lo", U"me", U"te", U"mi", U"tu", U"su", U"mis", U"tus", U"sus", U"um", U"uma", U"os", U"as",
+        U"da", U"das", U"do", U"dos", U"na", U"nas", U"em", U"com", U"sem", U"ao", U"às",
+        // Russian
+        U"во", U"со", U"ко", U"об", U"от", U"до", U"по", U"за", U"на", U"из", U"не", U"но", U"ни", U"для", U"без",
+        U"под", U"над", U"при", U"про"};
+    std::u32string lower;
+    for (const Character& character : word) {
+        char32_t code = character.code;
+        const bool capital = (code >= U'A' && code <= U'Z') || (code >= U'À' && code <= U'Þ' && code != U'×') ||
+                             (code >= U'А' && code <= U'Я');
+        if (capital) code += 0x20;
+        if (code == U'Ё') code = U'ё';
+        lower.push_back(code);
+    }
+    const auto letter = [](char32_t code) {
+        return (code >= U'a' && code <= U'z') || (code >= U'à' && code <= U'ÿ' && code != U'÷') ||
+               (code >= U'а' && code <= U'я') || code == U'ё';
+    };
+    return (lower.size() == 1 && letter(lower[0])) || LEANING.contains(lower);
+}
+
+/// What ending a line at `end` costs besides its slack, in shares of the measure squared. A line that ends on a word
+/// that leans on the next, or on the first words of a sentence, reads as if they belonged to it, and a line of one
+/// word stands out in the middle of a paragraph, where `follows` another line. Only a space counts: Japanese breaks
+/// between phrases.
+float BreakCost(std::span<const Character> characters, std::size_t start, std::size_t end, bool lone, bool follows,
+                float target) {
+    constexpr float LONE_LINE = 0.5f, LEANING_WORD = 0.3f, OPENING_WORDS = 1.5f;
+    /// The beginning of a sentence at the end of a line costs the more the narrower it is than this share of the
+    /// measure.
+    constexpr float OPENING_SHARE = 0.5f;
+    if (lone) return follows ? LONE_LINE : 0;
+    if (characters[end - 1].code != U' ') return 0;
+    std::size_t last = end;
+    while (last > start && IsBlank(characters[last - 1].code)) --last;
+    std::size_t first = last;
+    while (first > start && !IsBlank(characters[first - 1].code)) --first;
+    float opening = 0, tail = 0;
+    for (std::size_t i = last; i-- > start + 1;) {
+        tail += characters[i].Advance();
+        if (IsBlank(characters[i].code) && SENTENCE_ENDS.find(characters[i - 1].code) != std::u32string_view::npos) {
+            opening = OPENING_WORDS * std::max(0.0f, 1 - tail / (OPENING_SHARE * target));
+            break;
+        }
+    }
+    if (SENTENCE_ENDS.find(characters[last - 1].code) != std::u32string_view::npos) opening = 0;
+    return std::max(opening, Leans(characters.subspan(first, last - first)) ? LEANING_WORD : 0);
+}
+
+/// Chooses where a text breaks: on as few lines as fit `limit`, each as near `target` wide as it can be, with no
+/// paragraph ending in a short word alone and as few lines ending badly as another choice allows. The last line of a
+/// paragraph may be as short as it likes unless `evenLast`. Widths are in ems of the style's size.
 Paragraph Arrange(std::span<const Character> characters, std::span<const char> points, const TextStyle& style,
                   float limit, float target, bool evenLast) {
     /// The best way found to set all that comes before a line that starts at some character, and that line's start.
@@ -304,7 +349,9 @@ Paragraph Arrange(std::span<const Character> characters, std::span<const char> p
             const bool soft = !last && !hard && end > start && points[end];
             if (last || hard || soft) {
                 const float slack = soft || evenLast ? target - width : 0;
-                Way way{ways[start].lines + 1, ways[start].cost + slack * slack, start, end, soft};
+                const float penalty =
+                    soft ? BreakCost(characters, start, end, lone, continues, target) * target * target : 0;
+                Way way{ways[start].lines + 1, ways[start].cost + slack * slack + penalty, start, end, soft};
                 if (!soft && continues && lone && width < SHORT_LAST_LINE * target) way.cost += target * target;
                 Way& to = ways[last ? finished : hard ? end + 1 : end];
                 // Of two as good, the one that fills the lines above wins.
@@ -323,8 +370,6 @@ Paragraph Arrange(std::span<const Character> characters, std::span<const char> p
         if (way.lines == std::numeric_limits<int>::max()) return {};
         Line line = Measure(characters.subspan(way.from, way.end - way.from));
         line.wrapped = way.wrapped;
-        line.lone =
-            std::ranges::count(points.subspan(way.from, way.end - way.from).subspan(way.end > way.from), 1) == 0;
         arranged.lines.insert(arranged.lines.begin(), line);
         at = way.from;
     }
@@ -332,38 +377,16 @@ Paragraph Arrange(std::span<const Character> characters, std::span<const char> p
     return arranged;
 }
 
-/// Filling each line as far as it goes can leave one word alone at the end. A short text is evened out as a whole; in
-/// a longer one, a paragraph whose last line holds a short word alone takes words down to it from the line above.
+/// Filling each line as far as it goes can leave one word alone at the end, or a line ending on a word that belongs to
+/// the next. A short text is evened out as a whole; a longer one keeps the measure that filling found.
 Paragraph Balance(std::span<const Character> characters, std::span<const char> points, const TextStyle& style,
                   float limit, Paragraph filled) {
     constexpr std::size_t SHORT_TEXT_LINES = 3;
     if (!style.wrap || filled.cutsWord || filled.wraps == 0) return filled;
-    if (filled.lines.size() <= SHORT_TEXT_LINES) {
-        const float target = Even(characters, points, style, filled).size.x;
-        Paragraph arranged = Arrange(characters, points, style, limit, target, true);
-        return arranged.lines.size() == filled.lines.size() ? arranged : filled;
-    }
-    if (!filled.endsAlone) return filled;
-    Paragraph balanced;
-    balanced.lines.reserve(filled.lines.size());
-    for (std::size_t i = 0; i < filled.lines.size(); ++i) {
-        const Line& line = filled.lines[i];
-        const Line* next = i + 1 < filled.lines.size() ? &filled.lines[i + 1] : nullptr;
-        if (!next || !line.wrapped || next->wrapped || !StandsAlone(line, *next)) {
-            balanced.lines.push_back(line);
-            continue;
-        }
-        const std::size_t start = line.characters.data() - characters.data();
-        const std::size_t end = next->characters.data() + next->characters.size() - characters.data();
-        const auto pair = characters.subspan(start, end - start);
-        const auto pairPoints = points.subspan(start, end - start);
-        Paragraph two = Arrange(pair, pairPoints, style, limit, filled.size.x, false);
-        if (two.lines.size() != 2) two.lines = {line, *next};
-        balanced.lines.insert(balanced.lines.end(), two.lines.begin(), two.lines.end());
-        ++i;
-    }
-    Sum(balanced, style);
-    return balanced;
+    const bool even = filled.lines.size() <= SHORT_TEXT_LINES;
+    const float target = even ? Even(characters, points, style, filled).size.x : filled.size.x;
+    Paragraph arranged = Arrange(characters, points, style, limit, target, even);
+    return arranged.lines.size() == filled.lines.size() ? arranged : filled;
 }
 
 /// The share of the spare room that goes before the text: both alignments count start, middle, end.

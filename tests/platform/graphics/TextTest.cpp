@@ -72,6 +72,23 @@ TEST(TextLayout, EvensOutAShortTextAndKeepsNoLoneLastWordInALongOne) {
     ExpectLines(cases);
 }
 
+TEST(TextLayout, KeepsWordsWithTheWordsTheyLeadInto) {
+    const WrapCase cases[] = {
+        {"Out of energy? It comes back all by itself.", "It comes back all by itself.",
+         U"Outofenergy?|Itcomesbackallbyitself."},
+        {"Stop weeding? The weeds will grow back.", "The weeds will grow back.", U"Stopweeding?|Theweedswillgrowback."},
+        {"Drag the comb to and fro over the curls.", "to and fro over the curls.",
+         U"Dragthecomb|toandfrooverthecurls."},
+        {"Cheerful and easy to please. A perfect first friend.", "Cheerful and easy to please.",
+         U"Cheerfulandeasytoplease.|Aperfectfirstfriend."},
+        {"Water the flower — every day", "Water the flower —", U"Watertheflower—|everyday"},
+        // Nor does a middle line hold one word alone.
+        {"Робкая и нежная. Расцветает, когда её любят.", "Расцветает, когда",
+         U"Робкаяинежная.|Расцветает,когда|еёлюбят."},
+    };
+    ExpectLines(cases);
+}
+
 TEST(TextLayout, AZeroWidthSpaceIsNeitherDrawnNorMeasured) {
     const TextLayout marked("あい\u200Bう", {}, Vec2(TextLayout::UNBOUNDED));
     EXPECT_TRUE(marked.Fits());
