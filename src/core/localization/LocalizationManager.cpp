@@ -1,6 +1,7 @@
 #include "core/localization/LocalizationManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <map>
 #include <set>
