@@ -10,6 +10,7 @@ REGISTER_COMPONENT(ChangeScalePositionByDifference);
 REGISTER_COMPONENT(SaveZone);
 REGISTER_COMPONENT(FitWidth);
 REGISTER_COMPONENT(SinkOnTallScreen);
+REGISTER_COMPONENT(ReachUpOnTallScreen);
 
 void ScaleSize::Describe(Fields& fields) {
     fields.Required("rectTransform", _rectTransform);
@@ -64,9 +65,30 @@ void FitWidth::OnLateUpdate() {
     Object().SetLocalScale(std::min(1.f, parent->LocalRect().Width() / _width));
 }
 
+float HeightBeyondReference() {
+    return std::max(Screen::Size().y / Screen::Scale() - Screen::REFERENCE_SIZE.y, 0.f);
+}
+
 void SinkOnTallScreen::OnLateUpdate() {
-    const float beyond = Screen::Size().y / Screen::Scale() - Screen::REFERENCE_SIZE.y;
-    const float drop = std::max(beyond, 0.f) / 2;
+    const float drop = HeightBeyondReference() / 2;
     const Ref<Camera> camera = Object().Get<Camera>();
     Object().SetLocalPosition(_rest + (camera ? Vec3(0, drop * camera->CanvasScale(), 0) : Vec3(0, -drop, 0)));
+}
+
+void ReachUpOnTallScreen::OnStart() {
+    _rest.emplace(Object().LocalPosition(), Object().SizeDelta());
+}
+
+// Every frame, as the window may change its shape while the game runs.
+void ReachUpOnTallScreen::OnLateUpdate() {
+    if (!_rest) return;
+    const auto& [position, size] = *_rest;
+    const float beyond = HeightBeyondReference();
+    if (!_lengthen) {
+        Object().SetLocalPosition(position + Vec3(0, beyond, 0));
+        return;
+    }
+    // Grown about its pivot, and then raised so that its foot keeps its place.
+    Object().SetSizeDelta(size + Vec2(0, beyond));
+    Object().SetLocalPosition(position + Vec3(0, beyond * Object().Pivot().y, 0));
 }

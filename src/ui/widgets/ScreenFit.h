@@ -57,6 +57,9 @@ private:
     float _width = 720;
 };
 
+/// The canvas units that the screen has above the reference height: none on a squat screen.
+float HeightBeyondReference();
+
 /// Lowers its object by half the height that a screen has beyond the reference, so that on a tall screen the room and
 /// what stands in it keep their place above the dock rather than leaving a band of bare wall below the sill. On a
 /// camera it raises the view instead, which lowers the world that the camera sees.
@@ -67,6 +70,22 @@ private:
     void OnLateUpdate() override;
 
     Vec3 _rest{0};
+};
+
+/// Reaches up into the height that a tall screen has beyond the reference, its foot staying where it stands: the
+/// window, its sky and its curtains grow taller rather than leaving a band of bare wall above them. With `lengthen`
+/// false it only rises by as much, as what hangs at the top of what grows.
+class ReachUpOnTallScreen : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Optional("lengthen", _lengthen); }
+
+private:
+    // After the picture has given the object its own size.
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+    bool _lengthen = true;
+    std::optional<std::pair<Vec3, Vec2>> _rest;
 };
 
 /// Anchors a rectangle to the part of the screen that no notch or system bar covers.
