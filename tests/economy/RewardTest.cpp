@@ -66,6 +66,27 @@ TEST_F(RewardTest, TheMessageBoxListsRewardsInOrderAndStartsAfreshEachTime) {
     EXPECT_FALSE(Sees("+ 1"));
 }
 
+TEST_F(RewardTest, ARewardInTheMessageBoxHasARibbonAndACloseThatAnswersAsOk) {
+    StartInRoom();
+    WindowsMessageUI& box = *WindowsMessageUI::instance;
+    int answers = 0;
+    box.ShowOneReward(Reward({"Gold", 7}).Item(), [&] { ++answers; });
+    EXPECT_TRUE(IsShown("MessageBox/Window/Panel/Trim/Ribbon"));
+    WaitAndTap("Close");
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(box.IsShown());
+
+    box.ShowReward({Product("Soil")}, [&] { ++answers; });
+    WaitAndTap("Close");
+    EXPECT_EQ(answers, 2);
+
+    // A plain message after a reward is dressed as a message again.
+    box.ShowReward({Product("Soil")});
+    box.ShowText("Hello");
+    EXPECT_FALSE(IsShown("MessageBox/Window/Panel/Trim/Ribbon"));
+    EXPECT_FALSE(CanTap("Close"));
+}
+
 TEST_F(RewardTest, TheContentCheckRefusesUnknownIdsAndASetThatWouldPayForEver) {
     WriteContent("NewBank/Other.xml", R"(
         <BankSettings alternativeId="noPack">

@@ -242,8 +242,10 @@ TEST_F(ShopTest, BackClosesTheRulesFirstAndTheBadgesGoWithTheFirstLookAtSpecial)
     EXPECT_TRUE(IsShown("NewItemsFlag"));
     OpenTab("Items");
     WaitAndTap("RulesButton");
-    EXPECT_FALSE(IsShown("GoldPlace"));
+    // The rules tell the player to tap the gold, so it stays in view.
+    EXPECT_TRUE(IsShown("GoldPlace"));
     Back();
+    EXPECT_FALSE(IsShown("Shop/Rules"));
     EXPECT_TRUE(IsShown("GoldPlace"));
     EXPECT_TRUE(IsShown("SpecialTab/Alert"));
 

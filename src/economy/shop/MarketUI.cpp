@@ -4,7 +4,6 @@
 #include "core/clock/TimerSystem.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/shop/MarketProduct.h"
-#include "economy/wallet/GoldContainer.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/EscapeController.h"
 #include "ui/tags/MultiTag.h"
@@ -98,13 +97,11 @@ void MarketUI::HideShop() {
 void MarketUI::ShowRules() {
     EscapeController::instance->RegisterOnEscape(_rules.Get(), [this] { HideRules(); });
     _rules->SetActive(true);
-    GoldContainer::instance->ActivateGoldContainer(false);
 }
 
 void MarketUI::HideRules() {
     EscapeController::instance->UnregisterOnEscape(_rules.Get());
     _rules->SetActive(false);
-    GoldContainer::instance->ActivateGoldContainer(true);
 }
 
 void MarketUI::ActivateScroll(bool value) {

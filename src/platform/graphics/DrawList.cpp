@@ -30,6 +30,8 @@ std::array<Vertex, 4> Quad(const Rect& rect) {
 }
 
 /// One quad for each pair of bands. The storage is reused from call to call.
+using Polygon = std::vector<Vertex>;
+
 struct Grid {
     static const Grid& Of(std::span<const Band> columns, std::span<const Band> rows) {
         static Grid grid;
@@ -66,6 +68,27 @@ std::vector<Band> Tiles(float from, float to, float repeats, float offset) {
         bands.push_back({place(low), place(high), low - tile, high - tile});
     }
     return bands;
+}
+
+/// Splits a convex polygon along a line across one axis, and adds the parts on either side that have an area.
+void Cut(const Polygon& polygon, int axis, float line, std::vector<Polygon>& parts) {
+    Polygon low, high;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
+        const float a = from.position[axis] - line, b = to.position[axis] - line;
+        if (a <= 0) low.push_back(from);
+        if (a >= 0) high.push_back(from);
+        if ((a < 0 && b > 0) || (a > 0 && b < 0)) {
+            const float t = a / (a - b);
+            const Vertex between{Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                                 Lerp(from.color, to.color, t)};
+            low.push_back(between);
+            high.push_back(between);
+        }
+    }
+    for (Polygon* part : {&low, &high}) {
+        if (part->size() >= 3) parts.push_back(std::move(*part));
+    }
 }
 
 }  // namespace
@@ -185,15 +208,58 @@ DrawList::Command* DrawList::Add(const Sprite* sprite, std::span<const Vertex> v
         _vertices.resize(firstVertex);
         return nullptr;
     }
+    const int firstIndex = static_cast<int>(_indices.size());
+    if (Softened(firstVertex, indices, bounds)) {
+        if (std::ssize(_indices) == firstIndex) return nullptr;
+    } else {
+        _indices.insert(_indices.end(), indices.begin(), indices.end());
+    }
 
     _commands.push_back({.picture = sprite ? sprite->Picture() : nullptr,
                          .blend = blend,
                          .clip = clip,
                          .order = pen.order,
                          .firstVertex = firstVertex,
-                         .vertexCount = static_cast<int>(vertices.size()),
-                         .firstIndex = static_cast<int>(_indices.size()),
-                         .indexCount = static_cast<int>(indices.size())});
-    _indices.insert(_indices.end(), indices.begin(), indices.end());
+                         .vertexCount = static_cast<int>(_vertices.size()) - firstVertex,
+                         .firstIndex = firstIndex,
+                         .indexCount = static_cast<int>(_indices.size()) - firstIndex});
     return &_commands.back();
+}
+
+bool DrawList::Softened(int firstVertex, std::span<const int> indices, const Rect& bounds) {
+    const auto fades = pen.fades.All();
+    const bool touched = std::ranges::any_of(
+        fades, [&](const Fade& fade) { return std::min(fade.Alpha(bounds.min), fade.Alpha(bounds.max)) < 1; });
+    if (!touched) return false;
+
+    static thread_local std::vector<Vertex> corners;
+    static thread_local std::vector<Polygon> pieces, cut;
+    corners.assign(_vertices.begin() + firstVertex, _vertices.end());
+    _vertices.resize(firstVertex);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        pieces.assign(1, {corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]});
+        // Between a fade's two lines its alpha changes linearly, so a piece that lies wholly on one side of each line
+        // shows the fade exactly through the alpha of its corners.
+        for (const Fade& fade : fades) {
+            for (const float line : {fade.solid, fade.clear}) {
+                cut.clear();
+                for (const Polygon& piece : pieces) Cut(piece, fade.axis, line, cut);
+                std::swap(pieces, cut);
+            }
+        }
+        for (Polygon& piece : pieces) {
+            float shown = 0;
+            for (Vertex& corner : piece) {
+                for (const Fade& fade : fades) corner.color.a *= fade.Alpha(corner.position);
+                shown = std::max(shown, corner.color.a);
+            }
+            if (shown <= 0) continue;
+            const int first = static_cast<int>(_vertices.size()) - firstVertex;
+            _vertices.insert(_vertices.end(), piece.begin(), piece.end());
+            for (int corner = 1; corner + 1 < std::ssize(piece); ++corner) {
+                _indices.insert(_indices.end(), {first, first + corner, first + corner + 1});
+            }
+        }
+    }
+    return true;
 }

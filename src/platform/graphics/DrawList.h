@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,6 +21,29 @@ struct Vertex {
 
 enum class Blend { Normal, Add };
 
+/// A soft edge: along one axis of the window, what is drawn fades from whole at `solid` to unseen at `clear`.
+struct Fade {
+    int axis = 1;
+    float solid = 0, clear = 0;
+
+    /// How much of a point shows, from 0 to 1.
+    float Alpha(Vec2 point) const { return Clamp01((point[axis] - clear) / (solid - clear)); }
+};
+
+/// The soft edges that a mesh is drawn under: one at either end of a list, and those of a list around it.
+class Fades {
+public:
+    /// A fade that has no length is left out, and so is one beyond the fourth.
+    void Add(const Fade& fade) {
+        if (fade.solid != fade.clear && _count < std::ssize(_edges)) _edges[_count++] = fade;
+    }
+    std::span<const Fade> All() const { return std::span(_edges).first(_count); }
+
+private:
+    std::array<Fade, 4> _edges{};
+    int _count = 0;
+};
+
 /// One frame as triangles in window pixels. It only names pictures and glyphs; a renderer rasterises them.
 ///
 /// The `Add` calls take local units (y up) and the matrix from those to window pixels. A null sprite draws plain
@@ -31,6 +55,7 @@ public:
         Rect clip;
         float alpha = 1;
         int order = 0;
+        Fades fades;
     };
 
     /// Triangles that share a picture or a glyph (or have neither) and a clip. Indices count from `firstVertex`.
@@ -85,6 +110,9 @@ private:
     /// Returns the new command, or null when nothing of the mesh would be seen.
     Command* Add(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                  const Mat4& toScreen, Color tint, Blend blend);
+    /// Replaces the vertices from `firstVertex` on, which `bounds` encloses, with pieces that show the pen's fades, and
+    /// adds their indices. False, with nothing done, when no fade reaches them.
+    bool Softened(int firstVertex, std::span<const int> indices, const Rect& bounds);
 
     Vec2 _size{0};
     std::vector<Command> _commands;

@@ -71,7 +71,7 @@ private:
 
             const Mat4 toScreen = state.worldToScreen * head.drawable->Object().WorldMatrix();
             for (const Node& node : own) {
-                list.pen = {state.clip, state.alpha, state.order.value_or(node.drawable->SortingOrder())};
+                list.pen = {state.clip, state.alpha, state.order.value_or(node.drawable->SortingOrder()), state.fades};
                 Guard(node.drawable, [&] { node.drawable->Draw(list, toScreen); });
             }
             List(list, head.ownEnd, head.treeEnd, state);

@@ -14,6 +14,8 @@ struct DrawState {
     Rect clip;
     /// At 0 the object and everything under it is skipped.
     float alpha = 1;
+    /// In window pixels, like the clip.
+    Fades fades;
     /// Set by a canvas: everything under it takes this sorting order, and so is drawn in hierarchy order.
     std::optional<int> order;
 };

@@ -1,5 +1,7 @@
 #include "platform/widgets/ScrollView.h"
 
+#include <tuple>
+
 #include "platform/scene/Time.h"
 
 REGISTER_COMPONENT(ScrollView);
@@ -21,8 +23,29 @@ constexpr float WHEEL_STEP = 90;
 void ScrollView::Describe(Fields& fields) {
     fields.Optional("content", _content);
     fields.Optional("horizontal", _horizontal);
+    fields.Optional("fade", _fade);
+    fields.Check(_fade >= 0, "fade must not be negative");
     fields.Action("ScrollToStart", &ScrollView::ScrollToStart);
     fields.Action("SetScrollable", &ScrollView::SetScrollable);
+}
+
+void ScrollView::Enclose(DrawState& state) {
+    Clip::Enclose(state);
+    const Rect view = Object().LocalRect();
+    const Mat4 toScreen = state.worldToScreen * Object().WorldMatrix();
+    const auto onScreen = [&](Vec2 point) { return Vec2(toScreen * Vec4(point, 0, 1)); };
+    // The start is the top, or the left; each end fades over as much as lies beyond it, up to `_fade`.
+    const Vec2 start = _horizontal ? Vec2(view.min.x, 0) : Vec2(0, view.max.y);
+    const Vec2 end = _horizontal ? Vec2(view.max.x, 0) : Vec2(0, view.min.y);
+    const Vec2 inward = _horizontal ? Vec2(1, 0) : Vec2(0, -1);
+    const float beyondStart = std::clamp(_offset, 0.f, _fade), beyondEnd = std::clamp(Range() - _offset, 0.f, _fade);
+    for (const auto& [edge, length, direction] :
+         {std::tuple(start, beyondStart, inward), std::tuple(end, beyondEnd, -inward)}) {
+        if (length <= 0) continue;
+        const Vec2 clear = onScreen(edge), solid = onScreen(edge + direction * length);
+        const int axis = std::abs(solid.x - clear.x) > std::abs(solid.y - clear.y) ? 0 : 1;
+        state.fades.Add({.axis = axis, .solid = solid[axis], .clear = clear[axis]});
+    }
 }
 
 Ref<SceneObject> ScrollView::Content() const {

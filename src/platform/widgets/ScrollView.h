@@ -4,10 +4,12 @@
 #include "platform/widgets/Pointer.h"
 
 /// A clipped view of a longer content object, which it places along its one axis. The content follows a finger, glides
-/// on after it, and springs back from beyond its ends.
+/// on after it, and springs back from beyond its ends. Where more of it lies beyond an end of the view, it fades out
+/// towards that end rather than being cut by a hard edge, so no entry stops at a line as if it were whole.
 class ScrollView : public Clip, public Fitter, public DragListener, public WheelListener {
 public:
     void Describe(Fields& fields) override;
+    void Enclose(DrawState& state) override;
 
     Ref<SceneObject> Content() const;
 
@@ -41,6 +43,8 @@ private:
 
     Ref<SceneObject> _content;
     bool _horizontal = false;
+    /// How far into the view, in its units, the content fades at an end with more beyond it.
+    float _fade = 48;
     bool _scrollable = true;
 
     float _offset = 0;

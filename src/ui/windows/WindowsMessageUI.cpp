@@ -35,6 +35,7 @@ void WindowsMessageUI::Describe(Fields& fields) {
     fields.Required("acceptText", _acceptText);
     fields.Required("cancelText", _cancelText);
     fields.Required("exitButton", _exitButton);
+    fields.Optional("rewardTitle", _rewardTitle);
     fields.Action("Hide", &WindowsMessageUI::Hide);
 }
 
@@ -87,6 +88,7 @@ void WindowsMessageUI::ShowProduct(const Item& product, Action callbackOk, Actio
 
 void WindowsMessageUI::ShowReward(const std::vector<Ref<Item>>& items, Action callbackOk, Action callbackNo) {
     ShowButton(std::move(callbackOk), std::move(callbackNo));
+    FrameReward();
     _rewardWindow->ShowListReward(items);
     _rewardWindow->Object().SetActive(true);
 }
@@ -134,6 +136,7 @@ void WindowsMessageUI::Hide() {
 
 void WindowsMessageUI::ShowWindow() {
     if (EscapeController::instance) EscapeController::instance->RegisterOnEscape(this, [this] { Hide(); });
+    if (_rewardTitle) _rewardTitle->SetActive(false);
     _container->SetActive(true);
 }
 
@@ -165,8 +168,17 @@ void WindowsMessageUI::ShowButton(Action callbackOk, Action callbackNo) {
 bool WindowsMessageUI::ShowList(Action callbackOk, Action callbackNo) {
     if (!_windowListRewardUI) return false;
     ShowButton(std::move(callbackOk), std::move(callbackNo));
+    FrameReward();
     _windowListRewardUI->Object().SetActive(true);
     return true;
+}
+
+void WindowsMessageUI::FrameReward() {
+    if (_rewardTitle) _rewardTitle->SetActive(true);
+    if (_containerYesNoButton->ActiveSelf()) return;
+    _exitButton->onClick.Clear();
+    _exitButton->onClick.Add(this, [this] { _okButton->onClick.Raise(); });
+    _exitButton->Object().SetActive(true);
 }
 
 void WindowsMessageUI::PlayClick() {

@@ -57,6 +57,8 @@ private:
     void ShowButton(Action callbackOk, Action callbackNo);
     /// False when the box has no list.
     bool ShowList(Action callbackOk, Action callbackNo);
+    /// Dresses the window as every reward is: a title on a ribbon, and a close button that does what OK does.
+    void FrameReward();
     void PlayClick();
 
     Ref<SceneObject> _container;
@@ -68,6 +70,8 @@ private:
     Ref<BuyItem> _buyItemWindow;
     Ref<RewardWindow> _rewardWindow;
     Ref<::WindowListRewardUI> _windowListRewardUI;
+
+    Ref<SceneObject> _rewardTitle;
 
     Ref<SceneObject> _containerOkButton;
     Ref<Button> _okButton;

@@ -1,5 +1,7 @@
 #include "platform/widgets/Controls.h"
 
+#include <set>
+
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
@@ -158,6 +160,50 @@ TEST_F(ControlsTest, AListFollowsTheWheelAndItsContentUnlessFrozen) {
     Drag(At(0, 110), At(0, 190));
     EXPECT_EQ(scroll->Offset(), 0);
     EXPECT_THAT(clicks, ElementsAre("Cell0"));
+}
+
+TEST_F(ControlsTest, AListFadesTowardsAnEndOnlyWhileMoreOfItLiesBeyond) {
+    // Ten rows of 100 in a view from 440 to 840 of the window, fading over 40 units.
+    Show(R"(<Object name="View" size="400"><ScrollView fade="40"/>
+              <Object name="Cells" anchor="fill-x"><Column fit="Height"/>
+                <Repeat count="10" as="i"><Object name="Cell{i}" size="400 100"><Image color="#FFFFFF"/></Object></Repeat>
+              </Object>
+            </Object>)");
+    const auto corners = [this] {
+        std::vector<Vertex> all;
+        const DrawList& list = Game().App().Draw();
+        for (const auto& command : list.Commands()) std::ranges::copy(list.Vertices(command), std::back_inserter(all));
+        return all;
+    };
+    // The alphas of the corners drawn at a height of the window.
+    const auto alphasAt = [&](float y) {
+        std::set<float> alphas;
+        for (const Vertex& vertex : corners()) {
+            if (std::abs(vertex.position.y - y) < 0.01f) alphas.insert(std::round(vertex.color.a * 100) / 100);
+        }
+        return alphas;
+    };
+    const auto drawnBelowView = [&] {
+        return std::ranges::any_of(corners(), [](const Vertex& vertex) { return vertex.position.y > 840.01f; });
+    };
+    EXPECT_THAT(alphasAt(440), ElementsAre(1));
+    EXPECT_THAT(alphasAt(800), ElementsAre(1));
+    EXPECT_THAT(alphasAt(840), ElementsAre(0));
+    EXPECT_FALSE(drawnBelowView());
+
+    // Near the end only what is left beyond it fades in, and the start fades now that rows lie above it.
+    Get<ScrollView>()->SetOffset(590);
+    RunFrames();
+    EXPECT_THAT(alphasAt(440), ElementsAre(0));
+    EXPECT_THAT(alphasAt(480), ElementsAre(1));
+    EXPECT_THAT(alphasAt(830), ElementsAre(1));
+    EXPECT_THAT(alphasAt(840), ElementsAre(0));
+
+    // A list that fits has hard edges.
+    for (int i = 4; i < 10; ++i) Find(fmt::format("Cell{}", i))->SetActive(false);
+    Run(1);
+    EXPECT_THAT(alphasAt(440), ElementsAre(1));
+    EXPECT_THAT(alphasAt(840), ElementsAre(1));
 }
 
 }  // namespace
