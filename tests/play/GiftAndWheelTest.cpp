@@ -102,6 +102,13 @@ protected:
         EXPECT_NEAR(Turn(), turn, 0.1);
         EXPECT_TRUE(IsShown("Booth/Pointer"));
         EXPECT_TRUE(IsShown("Booth/Foot"));
+        // The prizes and their counts read the right way up wherever their sectors stand.
+        for (const char* group : {"Disc/PrizeIcons", "Disc/Counts"}) {
+            for (const auto& mark : Find(group)->ChildList()) {
+                const Vec3 up = mark->Rotation() * Vec3(0, 1, 0);
+                EXPECT_NEAR(up.y, 1, 1e-3) << mark->Path();
+            }
+        }
     }
 };
 
@@ -187,8 +194,13 @@ TEST_F(WheelTest, WinterBringsItsOwnDiscAndPrizesAndTakesThemAway) {
     options.now = "2027-01-10T12:00:00";
     StartInRoom();
     const auto disc = [] { return Get<Image>("Booth/Disc")->ShownSprite()->Path(); };
+    const auto stand = [] { return Get<Image>("Booth/Stand")->ShownSprite()->Path(); };
     EXPECT_EQ(disc(), "Wheel/WinterDisc");
+    EXPECT_EQ(stand(), "Wheel/WinterStand");
     WaitAndTap("WheelButton");
+    Run(1);
+    EXPECT_TRUE(IsShown("Disc/WinterPrizeIcons"));
+    EXPECT_FALSE(IsShown("Disc/PrizeIcons"));
     for (int spin = 0; spin < 30 && Money(MoneyType::HappyNewYear2021) == 0; ++spin) {
         Spin();
         WaitAndTap("MessageOk");
@@ -198,6 +210,7 @@ TEST_F(WheelTest, WinterBringsItsOwnDiscAndPrizesAndTakesThemAway) {
 
     MoveClock(10 * DAY);
     EXPECT_TRUE(RunUntil([&] { return disc() == "Wheel/Disc"; }, 90));
+    EXPECT_EQ(stand(), "Wheel/Stand");
 }
 
 }  // namespace

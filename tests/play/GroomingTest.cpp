@@ -123,17 +123,21 @@ TEST_F(GroomingTest, AWornOutToolCanBeReplacedOnTheSpot) {
 TEST_F(GroomingTest, FiveStrokesCombACurlAndTheLastCurlMeetsTheNeed) {
     Begin(FlowerCareType::Combing, "Camp");
     const std::vector<Ref<FlowerCurl>> curls = ShownFlower().CurrentAnimation()->Curls()->ListCurls();
+    const auto counted = [&](int combed) { return Sees(fmt::format("Curls combed: {}/{}", combed, curls.size())); };
+    EXPECT_TRUE(counted(0));
     Down(PointOf("Comb"));
     for (int stroke = 0; stroke < 5; ++stroke) {
         EXPECT_FALSE(curls[0]->IsCombed());
         Stroke(*curls[0]);
     }
     EXPECT_TRUE(curls[0]->IsCombed());
+    EXPECT_TRUE(counted(1));
     Up({270, 700});
     Tap("Close");
     EXPECT_FALSE(curls[0]->IsCombed());
 
     Open("Camp");
+    EXPECT_TRUE(counted(0));
     CombAllCurls();
     EXPECT_FALSE(ShownFlower().IsDue(FlowerCareType::Combing));
     EXPECT_EQ(CountOf("Camp"), 1);

@@ -67,6 +67,11 @@ protected:
         EXPECT_EQ(IsShown("CandyShower"), running && season.name == "Halloween");
         EXPECT_EQ(Get<Image>("Scenery/Garden")->ShownSprite()->Path(),
                   running ? "Events/" + season.name + "/Garden" : "Room/Garden");
+        const bool dusk = running && season.name == "Halloween";
+        for (const char* page : {"GamesMenu/Menu", "GamesMenu/MenuBackdrop"}) {
+            EXPECT_EQ(Get<Image>(page)->ShownSprite()->Path(), dusk ? "Events/Halloween/Meadow" : "Title/Meadow");
+        }
+        EXPECT_EQ(Get<Image>("Menu/Awning")->ShownSprite()->Path(), dusk ? "Events/Halloween/Awning" : "Kit/Awning");
         EXPECT_EQ(ProductConfig::Instance().GetProduct(season.ware)->AvaibleForBuy(), running);
     }
 };

@@ -143,7 +143,7 @@ TEST_F(TutorialTest, TheSlideshowPagesBothWaysAndShowsUntilItWasClosed) {
     EXPECT_FALSE(CanTap("SlideBack") || CanTap("PrivacyAccept"));
     Tap("SlideNext");
     Tap("SlideNext");
-    EXPECT_TRUE(Sees("Cerrar") && Sees("¡A jugar juntos!"));
+    EXPECT_TRUE(Sees("¡Vamos!") && Sees("¡A jugar juntos!"));
     EXPECT_FALSE(Sees("Cuídala cada día"));
     Tap("SlideBack");
     EXPECT_EQ(page(), "Care");

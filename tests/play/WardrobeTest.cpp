@@ -296,6 +296,26 @@ TEST_F(WardrobeTest, ToysAnswerTaps) {
     }
 }
 
+TEST_F(WardrobeTest, EachTabSaysWhatItHoldsAndAnEmptyOneLeadsToTheShop) {
+    StartInRoom({.flowers = {{.id = "Rose"}}, .items = {{"Beret", 1}}});
+    OpenTab("Hat");
+    EXPECT_TRUE(Sees("Hats"));
+    EXPECT_FALSE(CanTap("ToShop") || CanTap("ToShopForStyles"));
+    OpenTab("Neck");
+    EXPECT_TRUE(Sees("For the neck"));
+    EXPECT_TRUE(CanTap("ToShop"));
+
+    // The style that a flower wears from the start leaves its tab as empty as the others.
+    OpenTab("Style");
+    EXPECT_TRUE(Sees("Styles") && CanTap("ToShopForStyles"));
+    EXPECT_FALSE(CanTap("ToShop"));
+    MarketController::Grant("RoseSnow");
+    OpenTab("Hat");
+    OpenTab("Style");
+    EXPECT_FALSE(CanTap("ToShopForStyles") || CanTap("ToShop"));
+    EXPECT_TRUE(CanTap("InventoryLookItemRoseSnow"));
+}
+
 TEST_F(WardrobeTest, EveryTextFitsInEveryLanguage) {
     StartInRoom({.items = {{"Frog", 1}}});
     for (const Language language : EnumValues<Language>()) {

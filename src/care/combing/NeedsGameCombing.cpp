@@ -1,11 +1,14 @@
 #include "care/combing/NeedsGameCombing.h"
 
 #include "core/ExtensionMethods.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
 #include "flower/view/FlowerCurls.h"
 #include "flower/view/ViewCompanions.h"
 #include "platform/physics/Collider.h"
+#include "platform/widgets/Label.h"
 #include "ui/drag/DragObject.h"
 #include "ui/pools/MiniPoolMono.h"
 #include "ui/widgets/SceneReferences.h"
@@ -44,6 +47,7 @@ void NeedsGameCombing::Describe(Fields& fields) {
     BaseNeedsGame::Describe(fields);
     fields.Required("poolCurlTrigger", _poolCurlTrigger);
     fields.Required("comb", _comb);
+    fields.Required("counter", _counter);
     fields.Action("QuitButton", &NeedsGameCombing::QuitButton);
 }
 
@@ -64,10 +68,18 @@ void NeedsGameCombing::StartGame(Action callback, BaseCooldownObject*) {
         curl->OnСombed.Add(this, &NeedsGameCombing::OnCombedCurl);
         curl->ResetHealth();
     }
+    UpdateCounter();
 }
 
 void NeedsGameCombing::OnCombedCurl() {
+    UpdateCounter();
     if (std::ranges::all_of(_flowerCurls->ListCurls(), &FlowerCurl::IsCombed)) CompleteGame();
+}
+
+void NeedsGameCombing::UpdateCounter() {
+    const auto& curls = _flowerCurls->ListCurls();
+    const auto combed = std::ranges::count_if(curls, &FlowerCurl::IsCombed);
+    _counter->SetText(LocalizationManager::Format("Combed_curls", Numbers::OutOf(combed, std::ssize(curls))));
 }
 
 void NeedsGameCombing::CompleteGame() {

@@ -5,6 +5,7 @@
 class Collider;
 class FlowerCurl;
 class FlowerCurls;
+class Label;
 class MiniPoolMono;
 
 /// An unseen area of the screen that follows one curl. Each time the comb enters it, the curl fades.
@@ -42,8 +43,11 @@ public:
 
 private:
     void OnCombedCurl();
+    void UpdateCounter();
 
     Ref<MiniPoolMono> _poolCurlTrigger;
+    /// How many curls are combed out of all.
+    Ref<Label> _counter;
     /// Goes back to where it lay when the screen closes.
     Ref<SceneObject> _comb;
 

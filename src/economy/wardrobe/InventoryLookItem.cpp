@@ -1,12 +1,15 @@
 #include "economy/wardrobe/InventoryLookItem.h"
 
 #include "care/hud/FlowerMainUI.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/catalogue/Item.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/wardrobe/InventoryLooks.h"
 #include "economy/wardrobe/WardrobeControls.h"
 #include "flower/FlowerController.h"
 #include "flower/FlowerObject.h"
+#include "platform/content/EnumNames.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "ui/EscapeController.h"
 
@@ -42,6 +45,7 @@ void InventoryLookItem::Describe(Fields& fields) {
     fields.Required("exampleButton", _exampleButton);
     fields.Required("activateOnStyle", _activateOnStyle);
     fields.Required("activateOnEmpty", _activateOnEmpty);
+    fields.Required("tabName", _tabName);
     fields.Required("inventoryUISubcategory", _inventoryUISubcategory);
     fields.Required("inventoryChoosePlaceItemUI", _inventoryChoosePlaceItemUI);
     fields.Required("bottomPanel", _bottomPanel);
@@ -106,6 +110,7 @@ void InventoryLookItem::HideInventory() {
 
 void InventoryLookItem::ChooseSubcategory(LooksType kind) {
     _subCategory = kind;
+    _tabName->SetText(LocalizationManager::Get("Wardrobe_Tab" + std::string(EnumName(kind))));
     UpdateButtons();
     _scroll->ScrollToStart();
 }
@@ -126,10 +131,12 @@ void InventoryLookItem::UpdateButtons() {
         _listItems[i]->Object().SetActive(true);
     }
 
+    // A flower always wears a style of its own, so its tab points to the shop until there is a second one to choose.
     const bool onStyle = _subCategory == LooksType::Style;
-    _activateOnStyle->SetActive(onStyle);
+    const bool bare = items.size() <= (onStyle ? 1u : 0u);
+    _activateOnStyle->SetActive(bare && onStyle);
     _activateOnStyle->SetAsLastSibling();
-    _activateOnEmpty->SetActive(items.empty() && !onStyle);
+    _activateOnEmpty->SetActive(bare && !onStyle);
     CheckNewItem();
 }
 

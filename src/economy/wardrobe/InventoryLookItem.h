@@ -8,6 +8,7 @@ class InventoryChoosePlaceItemUI;
 class InventoryLooks;
 class InventoryUISubcategory;
 class Item;
+class Label;
 class ScrollView;
 
 /// The wardrobe: the owned looks, decorations and care items, tab by tab, around the shown flower. It saves nothing
@@ -56,6 +57,8 @@ private:
     Ref<InventoryLooks> _exampleButton;
     Ref<SceneObject> _activateOnStyle;
     Ref<SceneObject> _activateOnEmpty;
+    /// The name of the chosen tab, since the tabs show only icons.
+    Ref<Label> _tabName;
     Ref<InventoryUISubcategory> _inventoryUISubcategory;
     Ref<InventoryChoosePlaceItemUI> _inventoryChoosePlaceItemUI;
     Ref<SceneObject> _bottomPanel;

@@ -35,7 +35,7 @@ class FirstTutorial : public Component {
         currentStep = page;
         for (int shown = 0; shown < std::ssize(_pages); ++shown) _pages[shown]->SetActive(shown == page);
         _last->SetActive(page > 0);
-        _next->SetText(LocalizationManager::Get(IsOnLastPage() ? "Tutorial_Close" : "Tutorial_Next"));
+        _next->SetText(LocalizationManager::Get(IsOnLastPage() ? "Tutorial_Start" : "Tutorial_Next"));
     }
 
     void NextStep() {
