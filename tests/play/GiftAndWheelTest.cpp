@@ -53,21 +53,23 @@ TEST_F(GiftTest, TheCycleMovesOnlyByClaimsADayApartAndAKillPaysNothingTwice) {
     EXPECT_EQ(CountOf("Soil"), 2);
 }
 
-/// The gold that a gift brings flies into the wallet once the gift's card, which dims the wallet, has gone.
-TEST_F(GiftTest, ItsGoldFliesInOnceTheCardIsGone) {
+/// The sunlight that a gift brings flies into the wallet, over the day's page, once the gift's card, which dims the
+/// wallet, has gone.
+TEST_F(GiftTest, ItsSunlightFliesInOnceTheCardIsGone) {
+    WriteContent("Gift/Days.xml", R"(
+        <Template><Object><GiftReward>
+          <listDays><listReward product="SunlightBasket" weight="1"/><listRewardInfo id="SunlightBasket" count="60"/></listDays>
+        </GiftReward></Object></Template>)");
     StartInRoom();
     Run(100);
-    WaitAndTap("GiftButton");
-    WaitAndTap("GiftOk");
-    ReturnAfter(DAY + 60);
-    WaitAndTap("GiftButton");
+    for (const char* control : {"DayButton", "GiftTab", "TakeGift"}) WaitAndTap(control);
     Run(0.5);
     EXPECT_TRUE(IsShown("GiftOk"));
-    EXPECT_FALSE(IsShown("ExchangeButton/Gain"));
+    EXPECT_FALSE(IsShown("Sunlight/Gain"));
     Tap("GiftOk");
     Run(0.2);
-    EXPECT_TRUE(IsShown("ExchangeButton/Gain"));
-    EXPECT_TRUE(Sees("+3"));
+    EXPECT_TRUE(IsShown("Sunlight/Gain"));
+    EXPECT_TRUE(Sees("+60"));
 }
 
 TEST_F(GiftTest, ADayBeyondTheListStartsTheCycleAgainAndCandidatesAreDrawnByWeight) {

@@ -1,6 +1,7 @@
 #include "economy/wallet/MoneyUI.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/localization/Numbers.h"
 #include "economy/wallet/MoneyController.h"
@@ -16,6 +17,21 @@ namespace {
 
 constexpr float FLIGHT_TIME = 1;
 constexpr float PULSE_SCALE = 1.2f;
+
+/// Whether `a` is drawn after `b`, over it, as it comes later in the hierarchy.
+bool IsDrawnAfter(const SceneObject& a, const SceneObject& b) {
+    const auto path = [](const SceneObject& object) {
+        std::vector<const SceneObject*> up;
+        for (const SceneObject* at = &object; at; at = at->Parent().Get()) up.insert(up.begin(), at);
+        return up;
+    };
+    const std::vector<const SceneObject*> mine = path(a), theirs = path(b);
+    std::size_t shared = 0;
+    while (shared < mine.size() && shared < theirs.size() && mine[shared] == theirs[shared]) ++shared;
+    // Within the other's tree, or holding it: a child is drawn after its parent.
+    if (shared == mine.size() || shared == theirs.size()) return mine.size() > theirs.size();
+    return mine[shared]->SiblingIndex() > theirs[shared]->SiblingIndex();
+}
 
 }  // namespace
 
@@ -68,11 +84,13 @@ void MoneyUI::OnUpdate() {
 bool MoneyUI::IsInSight() const {
     const Canvas* canvas = CanvasReference::MainCanvas.Get();
     if (!canvas) return true;
-    for (Ref<SceneObject> over = Pointers::ObjectAt(canvas->WorldToScreen(_endPosition->Position())); over;
-         over = over->Parent()) {
-        if (over.Get() == &Object()) return true;
+    const Ref<SceneObject> over = Pointers::ObjectAt(canvas->WorldToScreen(_countLable->Object().Position()));
+    if (!over) return true;
+    for (const SceneObject* at = over.Get(); at; at = at->Parent().Get()) {
+        if (at == &Object()) return true;
     }
-    return false;
+    // What a finger would reach there lies under the wallet, as a page does, or over it, as a window's dim does.
+    return !IsDrawnAfter(*over, Object());
 }
 
 void MoneyUI::ShowGain(int gain) {

@@ -20,7 +20,7 @@ private:
     void ShowGain(int gain);
     /// Ends a gain's flight at once, leaving the label as it rests.
     void Land();
-    /// Whether nothing lies over the end of a gain's flight.
+    /// Whether nothing lies over the amount that a gain flies into.
     bool IsInSight() const;
 
     MoneyType _type = MoneyType::Sunlight;
