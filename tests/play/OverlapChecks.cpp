@@ -3,6 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "economy/wallet/MoneyUI.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Controls.h"
@@ -123,6 +124,9 @@ std::vector<std::string> LabelsOverControls() {
     std::vector<std::string> found;
     for (const TouchMap::Area& label : map.Labels()) {
         if (inRoom(*label.object)) continue;
+        // A gain flying into the wallet passes over whatever lies on its short way.
+        const Ref<SceneObject> holder = label.object->Parent();
+        if (holder && holder->Get<MoneyUI>() && holder->Get<MoneyUI>()->IsFlyer(*label.object)) continue;
         const Piece piece = Footprint(label);
         const auto below = order.Of(*piece.owner, label.state), above = order(label);
         for (const TouchMap::Area& control : map.Areas()) {

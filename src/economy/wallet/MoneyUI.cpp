@@ -45,6 +45,10 @@ void MoneyUI::Describe(Fields& fields) {
     fields.Check(!_addedCount || (_startPosition && _endPosition), "addedCount needs both ends of its flight");
 }
 
+bool MoneyUI::IsFlyer(const SceneObject& object) const {
+    return _addedCount && &_addedCount->Object() == &object;
+}
+
 void MoneyUI::OnStart() {
     if (_imageCurrency) _imageCurrency->SetSprite(TextureLoad::Instance()->GetSprite(EnumName(_type)));
     MoneyController::ChangeAmount.Add(this, &MoneyUI::SetCount);

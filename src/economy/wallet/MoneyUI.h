@@ -11,6 +11,8 @@ class Label;
 class MoneyUI : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// Whether the object is the "+N" that flies in.
+    bool IsFlyer(const SceneObject& object) const;
 
 private:
     void OnStart() override;
