@@ -11,7 +11,8 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/TextureCache.h"
 
-/// A corner of the driver's meshes, cut by where it lies in the window.
+/// A corner of the driver's meshes, cut by where it lies in the window. A cut corner lies exactly on the side, where
+/// rounding would leave a pixel out, and its colour is rounded to whole bytes.
 struct WindowCorner {
     using Vertex = SDL_Vertex;
     static Vec2 At(const SDL_Vertex& vertex) { return {vertex.position.x, vertex.position.y}; }

@@ -7,12 +7,12 @@
 #include "platform/scene/Math.h"
 
 /// Cuts triangles down to what lies within an upright rectangle, one side after another, and keeps its working space
-/// from one triangle to the next. `Corner` says which coordinate of its `Corner::Vertex` is cut, `Corner::At`, the
-/// other one, `Corner::Beside`, and how two corners mix, `Corner::Mix`.
+/// from one triangle to the next. `Corner` says which coordinates of its `Corner::Vertex` are cut, `Corner::At`, and
+/// which come second in ordering corners, `Corner::Beside`; how two corners mix, `Corner::Mix`; and whether a corner
+/// cut at a side is put exactly on it, `Corner::Place`.
 ///
 /// Two triangles that share an edge cut it at exactly the same point, found from its ends in the same order whichever
-/// way round each runs, so that no seam opens between them; and the cut lies exactly on the side, where rounding would
-/// leave a pixel out.
+/// way round each runs, so that no seam opens between them.
 template <typename Corner>
 class PolygonClipper {
 public:
