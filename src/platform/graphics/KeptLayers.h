@@ -26,7 +26,6 @@ struct Presenting {
 /// of the list. Each is drawn again only where what it holds changed, and the frame only where anything did.
 class KeptLayers {
 public:
-    /// Where the window's own buffer keeps the last frame, frames are drawn straight into it.
     KeptLayers(SDL_Renderer* renderer, DriverBatch& batch) : _renderer(renderer), _batch(batch) {}
 
     glm::ivec2 Pixels() const { return _pixels; }
@@ -35,16 +34,16 @@ public:
     /// The next frame has them made anew, as after a change of the window's size.
     void Forget() { _pixels = {}; }
     /// Whether the last frame is kept, so that only what changes need be drawn.
-    bool KeepFrame() const { return _intoWindow || _frame; }
+    bool KeepsLastFrame() const { return _intoWindow || _frame; }
     /// The texture that holds the last frame, or null where the window does.
     SDL_Texture* Frame() const { return _frame.get(); }
 
     /// How many commands the kept bottom holds.
     int Bottom() const { return _underCount; }
-    /// Moves the kept bottom's top to another place in the list, where the same commands now lie.
+    /// Says where in this list the commands that the kept bottom holds end, when some came or went below; 0 lets it go.
     void SetBottom(int count) { _underCount = count; }
-    /// Drops the kept top where anything changed within it; `highest` is the highest place of what changed.
-    void DropTopBelow(int highest, int count) {
+    /// Lets the kept top go where anything changed within it; `highest` is the highest place of what changed.
+    void DropTopIfChanged(int highest, int count) {
         if (highest >= count - _overCount) _overCount = 0;
     }
     /// Moves the kept bottom to the place where it saves most, once the frames since that place became the better one

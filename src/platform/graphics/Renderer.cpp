@@ -68,7 +68,7 @@ float WindowRenderer::Present(const DrawList& list) {
         layers.Resize(pixels, backend.probe.WindowKeeps());
         backend.mustPresent = true;
     }
-    const bool partly = layers.KeepFrame();
+    const bool partly = layers.KeepsLastFrame();
     const bool comparable = !backend.mustPresent && list.Size() == backend.previous.Size();
 
     // What changed, what hides what, and what of the change shows.
@@ -95,7 +95,7 @@ float WindowRenderer::Present(const DrawList& list) {
     // The kept layers follow the list; what changed within the kept bottom is drawn into it first, and then the
     // frame where anything that shows changed. A damaged area belongs to one command, save where the whole window is
     // drawn again.
-    layers.DropTopBelow(highest, count);
+    layers.DropTopIfChanged(highest, count);
     if (partly) {
         layers.KeepBestBottom(frame, seen);
         layers.FollowStillTop(frame, highest);
