@@ -10,7 +10,22 @@
 class TextureCache;
 struct SDL_Window;
 
+/// What shows where nothing is drawn.
+constexpr Pixel BACKGROUND{0xFF, 0xF6, 0xE5, 0xFF};
+
 /// Shows draw lists in a real window, in step with the display where the driver can.
+///
+/// Each `Present` is a short pipeline of parts, each in files of its own:
+/// - `ListChanges` takes this list and the last, and gives the damaged areas of what moved, changed, came or went, and
+///   how far what moved did.
+/// - `Occlusion` takes the list and its pictures' opaque and clear rectangles, and gives what hides each area and where
+///   a command draws nothing; with it, the parts of the damage that show.
+/// - `KeptLayers` takes those, and keeps the bottom, the still top and the last frame in textures: it draws each
+///   again only where what it holds changed, and the frame where anything that shows did.
+/// - `regions` takes rectangles, and merges them into a few that lie apart, covering what they covered.
+/// - `DriverBatch` takes each command's mesh and the areas it is drawn in, cuts it to them with `PolygonClipper`, and
+///   gives the driver a batch for each run of commands that share a picture and a blend.
+/// - `WindowProbe` finds out once whether the window keeps what was presented, so that frames can be drawn into it.
 class WindowRenderer {
 public:
     /// Throws `std::runtime_error` when the window cannot be drawn to. Destroy the renderer before the window.

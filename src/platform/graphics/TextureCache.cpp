@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 
+#include "platform/graphics/PolygonClipper.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/Svg.h"
 
@@ -156,32 +157,21 @@ TextureCache::Texture Rasterize(const DrawList::Command& command, int step) {
         !command.picture);
 }
 
-/// The part of a polygon on one side of a line of constant texture coordinate.
-void KeepSide(std::vector<Vertex>& polygon, std::vector<Vertex>& kept, int axis, float bound, bool below) {
-    const auto inside = [&](const Vertex& vertex) {
-        return below ? vertex.uv[axis] <= bound : vertex.uv[axis] >= bound;
-    };
-    // Two triangles that share an edge must cut it at exactly the same point, or a seam would open between them: the
-    // point is found from the edge's ends in the same order whichever way round the triangle runs.
-    const auto precedes = [](const Vertex& one, const Vertex& other) {
-        return std::tie(one.uv.x, one.uv.y, one.position.x, one.position.y) <
-               std::tie(other.uv.x, other.uv.y, other.position.x, other.position.y);
-    };
-    kept.clear();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vertex& start = polygon[i];
-        if (inside(start)) kept.push_back(start);
-        const Vertex& end = polygon[(i + 1) % polygon.size()];
-        if (inside(start) == inside(end)) continue;
-        const Vertex &from = precedes(start, end) ? start : end, &to = precedes(start, end) ? end : start;
-        const float share = (bound - from.uv[axis]) / (to.uv[axis] - from.uv[axis]);
-        kept.push_back({glm::mix(from.position, to.position, share),
-                        glm::mix(from.uv, to.uv, share),
-                        {glm::mix(from.color.r, to.color.r, share), glm::mix(from.color.g, to.color.g, share),
-                         glm::mix(from.color.b, to.color.b, share), glm::mix(from.color.a, to.color.a, share)}});
+/// A corner of a mesh, cut by where it lies in the picture. Unlike the window's corners, a cut one keeps the texture
+/// coordinate that mixing gives it, a hair off the side, and mixes as `glm::mix` does: every picture of the game has
+/// been drawn so, and either change would move the odd pixel of some of them.
+struct TexelCorner {
+    using Vertex = ::Vertex;
+    static Vec2 At(const Vertex& vertex) { return vertex.uv; }
+    static Vec2 Beside(const Vertex& vertex) { return vertex.position; }
+    static Vertex Mix(const Vertex& from, const Vertex& to, float share) {
+        return {glm::mix(from.position, to.position, share),
+                glm::mix(from.uv, to.uv, share),
+                {glm::mix(from.color.r, to.color.r, share), glm::mix(from.color.g, to.color.g, share),
+                 glm::mix(from.color.b, to.color.b, share), glm::mix(from.color.a, to.color.a, share)}};
     }
-    std::swap(polygon, kept);
-}
+    static void Place(Vertex&, int, float) {}
+};
 
 }  // namespace
 
@@ -199,13 +189,10 @@ void TextureCache::Texture::Cut(std::span<const Vertex> mesh, std::span<const in
     const auto add = [&](const Vertex& vertex) {
         vertices.push_back({vertex.position, (vertex.uv - visible.min) * scale, vertex.color});
     };
-    static thread_local std::vector<Vertex> polygon, kept;
+    PolygonClipper<TexelCorner> clipper;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        polygon = {mesh[triangles[i]], mesh[triangles[i + 1]], mesh[triangles[i + 2]]};
-        KeepSide(polygon, kept, 0, visible.min.x, false);
-        KeepSide(polygon, kept, 0, visible.max.x, true);
-        KeepSide(polygon, kept, 1, visible.min.y, false);
-        KeepSide(polygon, kept, 1, visible.max.y, true);
+        const std::span polygon =
+            clipper.Clip(mesh[triangles[i]], mesh[triangles[i + 1]], mesh[triangles[i + 2]], visible);
         if (polygon.size() < 3) continue;
         const int corner = static_cast<int>(vertices.size());
         for (const Vertex& vertex : polygon) add(vertex);
