@@ -109,6 +109,18 @@ TEST_F(CrabsTest, ADamagedHuntStartsAfreshWithTenCrabs) {
     }
 }
 
+/// A crab found in the shop's rules flies into the wallet only once the rules, which dim the wallet, are closed.
+TEST_F(CrabsTest, OneFoundInTheShopsRulesFliesInOnceTheyAreClosed) {
+    HideOne(BeetleType::Reference, "ShopRules");
+    StartInRoom();
+    for (const char* control : {"ShopButton", "RulesButton", "HiddenCrab"}) WaitAndTap(control);
+    Run(0.5);
+    EXPECT_FALSE(IsShown("HalloweenMoney/Gain"));
+    WaitAndTap("Close");
+    Run(0.2);
+    EXPECT_TRUE(IsShown("HalloweenMoney/Gain"));
+}
+
 TEST_F(CrabsTest, TheCounterIsShownAndRefillsWhileAway) {
     Store(BeetleCounter::BEETLE_SAVE_KEY, "10**5**1000");
     StartInRoom();

@@ -44,6 +44,15 @@ private:
     std::unordered_map<const SceneObject*, int> _walk;
 };
 
+/// The canvas whose camera shows the object, past the nested ones that merely give a tree an order of its own.
+const Canvas* OuterCanvas(const SceneObject& object) {
+    const Canvas* outer = nullptr;
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        if (const Ref<Canvas> canvas = at->Get<Canvas>()) outer = canvas.Get();
+    }
+    return outer;
+}
+
 Rect Grown(Rect box, float by) {
     box.min -= Vec2(by);
     box.max += Vec2(by);
@@ -186,7 +195,7 @@ std::vector<std::string> StrayCallouts() {
         const auto hit = [&](Vec2 point) {
             return std::ranges::any_of(marks, [&](const SceneObject* mark) {
                 if (order.Of(*mark, {}).second >= order.Of(note, {}).second ||
-                    mark->GetInParents<Canvas>().Get() != canvas.Get()) {
+                    OuterCanvas(*mark) != OuterCanvas(*pointer)) {
                     return false;
                 }
                 const Rect local = mark->LocalRect();

@@ -18,8 +18,15 @@ namespace {
 constexpr float FLIGHT_TIME = 1;
 constexpr float PULSE_SCALE = 1.2f;
 
-/// Whether `a` is drawn after `b`, over it, as it comes later in the hierarchy.
+/// The sorting order that the nearest canvas gives the object's tree.
+int OrderOf(const SceneObject& object) {
+    const Ref<Canvas> canvas = object.GetInParents<Canvas>();
+    return canvas ? canvas->SortingOrder() : 0;
+}
+
+/// Whether `a` is drawn after `b`, over it: at a higher order, or at the same one later in the hierarchy.
 bool IsDrawnAfter(const SceneObject& a, const SceneObject& b) {
+    if (OrderOf(a) != OrderOf(b)) return OrderOf(a) > OrderOf(b);
     const auto path = [](const SceneObject& object) {
         std::vector<const SceneObject*> up;
         for (const SceneObject* at = &object; at; at = at->Parent().Get()) up.insert(up.begin(), at);
