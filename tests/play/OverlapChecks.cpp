@@ -211,3 +211,21 @@ std::vector<std::string> StrayCallouts() {
     }
     return found;
 }
+
+std::vector<std::string> UndimmedAmounts() {
+    const TouchMap map;
+    const DrawOrder order;
+    std::vector<std::string> found;
+    for (const TouchMap::Area& dim : map.Areas()) {
+        if (dim.object->Name() != "Backdrop") continue;
+        for (const TouchMap::Area& label : map.Labels()) {
+            if (!label.object->GetInParents<MoneyUI>() || !dim.visible.Contains(label.visible.Center()) ||
+                order(label) < order(dim)) {
+                continue;
+            }
+            found.push_back(
+                fmt::format("\"{}\" is drawn over {}", label.object->Get<Label>()->Text(), dim.object->Path()));
+        }
+    }
+    return found;
+}

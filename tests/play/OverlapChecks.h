@@ -10,3 +10,6 @@ std::vector<std::string> LabelsOverControls();
 
 /// The arrows of the shown help notes that point at nothing a player can tap or read close beyond their tips.
 std::vector<std::string> StrayCallouts();
+
+/// The wallet's amounts that a shown window's dim spreads over but leaves bright, since it is drawn under them.
+std::vector<std::string> UndimmedAmounts();

@@ -49,6 +49,7 @@ protected:
         EXPECT_THAT(Crowding(), IsEmpty());
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());
+        EXPECT_THAT(UndimmedAmounts(), IsEmpty());
         EXPECT_THAT(BareBands(Game().Shot()), IsEmpty());
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
             Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
