@@ -1,8 +1,8 @@
 #include "core/localization/LocalizationManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <array>
+#include <charconv>
 #include <map>
 #include <set>
 #include <unordered_map>
