@@ -96,10 +96,7 @@ bool MoneyUI::IsInSight() const {
     const Canvas* canvas = CanvasReference::MainCanvas.Get();
     if (!canvas) return true;
     const Ref<SceneObject> over = Pointers::ObjectAt(canvas->WorldToScreen(_countLable->Object().Position()));
-    if (!over) return true;
-    for (const SceneObject* at = over.Get(); at; at = at->Parent().Get()) {
-        if (at == &Object()) return true;
-    }
+    if (!over || over->IsWithin(&Object())) return true;
     // What a finger would reach there lies under the wallet, as a page does, or over it, as a window's dim does.
     return !IsDrawnAfter(*over, Object());
 }
