@@ -57,6 +57,11 @@ Language SpokenLanguage(std::string_view code) {
     return Language::English;
 }
 
+/// Whether a stored choice names a language that the game speaks.
+bool IsSpoken(Language stored) {
+    return stored != Language::Non && !EnumName(stored).empty();
+}
+
 /// The number of the placeholder that `text` begins with, if it does.
 std::optional<std::size_t> LeadingPlaceholder(std::string_view text) {
     const bool found = text.size() >= 3 && text[0] == '{' && text[1] >= '0' && text[1] <= '9' && text[2] == '}';
@@ -201,7 +206,7 @@ std::string LocalizationManager::WithLineBreaks(std::string_view text) {
 Language LocalizationManager::CurrentLanguage() {
     if (*currentLanguage == Language::Non) {
         const auto stored = static_cast<Language>(Storage::Get<int>(LANGUAGE_KEY));
-        if (stored == Language::Non || EnumName(stored).empty()) {
+        if (!IsSpoken(stored)) {
             SetCurrentLanguage(SpokenLanguage(System::Language()));
         } else {
             *currentLanguage = stored;
@@ -216,7 +221,7 @@ Language LocalizationManager::ChoiceIn(const std::filesystem::path& dataFolder, 
         std::from_chars(text->data(), text->data() + text->size(), stored);
     }
     const auto language = static_cast<Language>(stored);
-    return language == Language::Non || EnumName(language).empty() ? SpokenLanguage(systemLanguage) : language;
+    return IsSpoken(language) ? language : SpokenLanguage(systemLanguage);
 }
 
 void LocalizationManager::SetCurrentLanguage(Language language) {
