@@ -232,9 +232,8 @@ bool DrawList::Softened(int firstVertex, std::span<const int> indices, const Rec
         fades, [&](const Fade& fade) { return std::min(fade.Alpha(bounds.min), fade.Alpha(bounds.max)) < 1; });
     if (!touched) return false;
 
-    static thread_local std::vector<Vertex> corners;
-    static thread_local std::vector<Polygon> pieces, cut;
-    corners.assign(_vertices.begin() + firstVertex, _vertices.end());
+    const std::vector<Vertex> corners(_vertices.begin() + firstVertex, _vertices.end());
+    std::vector<Polygon> pieces, cut;
     _vertices.resize(firstVertex);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         pieces.assign(1, {corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]});
