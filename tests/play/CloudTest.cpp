@@ -64,6 +64,22 @@ TEST_F(CloudTest, ASecondInstallationOfTheAccountDownloadsTheGarden) {
     ExpectMessage("Enter_Code_Repeate");
 }
 
+TEST_F(CloudTest, AGardenThatTheCloudBringsBackIsNotToldAsLost) {
+    LaunchToRoom();
+    MarketController::Grant("Begonia");
+    const int gold = MoneyController::GetCountMoney(MoneyType::Gold);
+    Quit();
+    ReplaceFile(DataFolder() / "preferences.db", "damaged beyond reading");
+    for (const char* file : {"preferences.db-wal", "preferences.backup.db"})
+        std::filesystem::remove(DataFolder() / file);
+
+    Launch();
+    GoToRoom();
+    EXPECT_EQ(MoneyController::GetCountMoney(MoneyType::Gold), gold);
+    EXPECT_TRUE(RunUntil([] { return Sees(LocalizationManager::Get("Save_FromCloud")); }, 2));
+    EXPECT_FALSE(Sees(LocalizationManager::Get("Save_Lost")));
+}
+
 TEST_F(CloudTest, ADownloadIsStoredWholeWithItsAccountAndReplacesThePendingWrites) {
     PutInCloud({{"never read", "Роза"}, {"score", "2"}});
     Store("KEY_PRIVACY_POLICY", "1");

@@ -1,7 +1,9 @@
 #include "core/clock/TimerSystem.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/startup/LoadScreen.h"
+#include "economy/inventory/InventoryController.h"
 #include "economy/market/MarketController.h"
+#include "economy/wallet/MoneyController.h"
 #include "platform/device/Database.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/Controls.h"
@@ -140,6 +142,22 @@ TEST_F(StartUpTest, DamageUnderAnyKeyNeverKeepsThePlayerFromTheRoom) {
     }
 }
 
+TEST_F(StartUpTest, AmountsBelowNothingAreDamageAndNeverAddedTo) {
+    LaunchToRoom();
+    Quit();
+    for (const MoneyType type : {MoneyType::Sunlight, MoneyType::Gold}) Store(MoneyController::KeyOf(type), "-5");
+    Store(InventoryController::KEY_FOR_SAVE, "Soil***-2***False***False***0");
+    LaunchToRoom();
+    for (const MoneyType type : {MoneyType::Sunlight, MoneyType::Gold}) {
+        EXPECT_EQ(MoneyController::GetCountMoney(type), 0) << EnumName(type);
+    }
+    EXPECT_FALSE(InventoryController::instance->ContainsItem("Soil"));
+    using testing::HasSubstr;
+    const std::vector<std::string> messages = TakeMessages();
+    EXPECT_THAT(messages, testing::Contains(HasSubstr(MoneyController::KeyOf(MoneyType::Sunlight) + " is damaged")));
+    EXPECT_THAT(messages, testing::Contains(HasSubstr("Soil***-2")));
+}
+
 TEST_F(StartUpTest, ThePlayerIsToldOfADamagedStoreAndOfAFailedCommit) {
     LaunchToRoom();
     Quit();
@@ -148,10 +166,11 @@ TEST_F(StartUpTest, ThePlayerIsToldOfADamagedStoreAndOfAFailedCommit) {
     ExpectMessage("Save_Recovered");
 
     Database rival(DataFolder() / "preferences.db");
-    rival.Run("CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    rival.Run("CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'refused'); END");
     LocalizationManager::SetCurrentLanguage(Language::Spanish);
-    ExpectMessage("Save_Failed");
-    rival.Run("DROP TRIGGER full");
+    ExpectMessage("Save_Refused");
+    rival.Run("DROP TRIGGER refuse");
+    EXPECT_TRUE(RunUntil([] { return !CanTap("MessageOk"); }, 5)) << "the box closes once saving works again";
 }
 
 TEST_F(StartUpTest, EveryTextOnTheWayToTheRoomFitsInEveryLanguage) {

@@ -28,8 +28,7 @@ void Energy::AddMaxEnergy(int amount) {
 
 void Energy::Load() {
     Storage::ReadRecord(_saveKey, "**", _max, _count, _currenTimer);
-    _count = std::max(_count, 0);
-    _max = std::min(_max, MAX_ENERGY);
+    KeepInRange(_saveKey, MAX_ENERGY);
 }
 
 void Energy::Save() const {

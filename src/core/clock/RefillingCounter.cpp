@@ -1,6 +1,7 @@
 #include "core/clock/RefillingCounter.h"
 
 #include "core/ExtensionMethods.h"
+#include "core/Storage.h"
 #include "core/clock/TimerSystem.h"
 
 void RefillingCounter::Init() {
@@ -28,6 +29,17 @@ void RefillingCounter::Timer(float time) {
         _stringFormat = ExtensionMethods::SecondsToTime(_currenTimer);
         if (refilled) Add(1);
     }
+}
+
+void RefillingCounter::KeepInRange(const std::string& key, int mostMax) {
+    const bool countFits = _count >= 0;
+    const bool maxFits = _max >= 0 && _max <= mostMax;
+    const bool timerFits = _currenTimer >= 0;
+    if (countFits && maxFits && timerFits) return;
+    Storage::ReportDamaged(key);
+    if (!countFits) _count = _firstCount;
+    if (!maxFits) _max = _firstMax;
+    if (!timerFits) _currenTimer = 0;
 }
 
 int RefillingCounter::CurrenTimer() const {

@@ -24,7 +24,12 @@ public:
     const std::string& TimerToString() const { return _stringFormat; }
 
 protected:
-    RefillingCounter(int count, int max, float period) : _count(count), _max(max), _timeForAddEnergy(period) {}
+    RefillingCounter(int count, int max, float period)
+        : _count(count), _max(max), _firstCount(count), _firstMax(max), _timeForAddEnergy(period) {}
+
+    /// After loading: a count below nothing, or a maximum outside what the counter can hold, is damage. It is logged
+    /// under `key`, and each such field starts as new, as one that does not parse does.
+    void KeepInRange(const std::string& key, int mostMax);
 
     virtual void OnChanged() = 0;
     /// Not held to the maximum.
@@ -38,6 +43,8 @@ protected:
     float _currenTimer = 0;
 
 private:
+    int _firstCount;
+    int _firstMax;
     float _timeForAddEnergy;
     std::string _stringFormat;
 };

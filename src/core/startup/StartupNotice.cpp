@@ -9,6 +9,7 @@ std::optional<std::string> KeyFor(StartupError::Cause cause) {
     using enum StartupError::Cause;
     switch (cause) {
         case FolderRefused: return "Startup_FolderRefused";
+        case NotAFolder: return "Startup_NotAFolder";
         case DiskFull: return "Startup_DiskFull";
         case AlreadyRunning: return "Startup_AlreadyRunning";
         case StoreRefused: return "Startup_StoreRefused";
@@ -24,7 +25,11 @@ std::optional<std::string> KeyFor(StartupError::Cause cause) {
 
 std::optional<std::string> StartupNotice::Text(const StartupError& error, const std::filesystem::path& dataFolder,
                                                std::string_view systemLanguage) {
-    const std::optional<std::string> key = KeyFor(error.GetCause());
+    std::optional<std::string> key = KeyFor(error.GetCause());
+    std::error_code ignored;
+    if (error.GetCause() == StartupError::Cause::BadSettings && std::filesystem::is_directory(error.Place(), ignored)) {
+        key = "Startup_SettingsFolder";
+    }
     if (!key) return std::nullopt;
     const Language language = LocalizationManager::ChoiceIn(dataFolder, systemLanguage);
     const std::string text = LocalizationManager::Get(*key, language);

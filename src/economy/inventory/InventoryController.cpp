@@ -77,6 +77,8 @@ void InventoryController::LoadRecord(const std::string& text) {
     }
 
     std::optional<InventoryItem> record = InventoryItem::Parse(text);
+    // An item is never used below none, while a flower's count is its index.
+    if (record && !record->isFlower && record->count < 0) record.reset();
     const Ref<Item> product = record ? ProductConfig::Instance().GetProduct(record->id) : Ref<Item>();
     if (!product || (record->isFlower && !Is<ItemFlower>(*product))) {
         Log::Error("The inventory keeps a record that it cannot use: {}", text);

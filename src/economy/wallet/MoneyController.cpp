@@ -14,7 +14,13 @@ PerRun<std::map<MoneyType, SaltedInt>> amounts;
 
 SaltedInt& Amount(MoneyType type) {
     if (!amounts->contains(type)) {
-        const int stored = Storage::Get<int>(MoneyController::KeyOf(type));
+        const std::string key = MoneyController::KeyOf(type);
+        int stored = Storage::Get<int>(key);
+        // No amount is ever spent below nothing, so a negative one is damage, as a text that is no number is.
+        if (stored < 0) {
+            Storage::ReportDamaged(key);
+            stored = 0;
+        }
         (*amounts)[type].SetValue(stored);
     }
     return amounts->at(type);

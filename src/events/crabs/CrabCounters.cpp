@@ -14,6 +14,7 @@ BeetleCounter::BeetleCounter() : RefillingCounter(MOST_CRABS, MOST_CRABS, SECOND
 
 void BeetleCounter::Load() {
     Storage::ReadRecord(BEETLE_SAVE_KEY, "**", _max, _count, _currenTimer);
+    KeepInRange(BEETLE_SAVE_KEY, MOST_CRABS);
 }
 
 void BeetleCounter::Save() const {
@@ -29,6 +30,7 @@ void CrabTimer::SetCalculateTime(bool value) {
 
 void CrabTimer::Load() {
     Storage::ReadRecord(CRAB_SAVE_KEY, "**", _max, _count, _currenTimer, _calculateTime);
+    KeepInRange(CRAB_SAVE_KEY, MOST_CRABS);
 }
 
 void CrabTimer::Save() const {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,13 @@ Database::Database(const std::filesystem::path& file, Access access) : _connecti
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<std::string_view> arguments) {
+    std::vector<Row> rows;
+    Each(sql, arguments, [&rows](Row& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void Database::Each(const char* sql, std::initializer_list<std::string_view> arguments,
+                    const std::function<void(Row&)>& take) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, &sqlite3_finalize);
@@ -47,17 +55,16 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
                                   SQLITE_STATIC, SQLITE_UTF8));
     }
 
-    std::vector<Row> rows;
     int code = SQLITE_OK;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        Row& row = rows.emplace_back();
+        Row row;
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
             row.emplace_back(bytes ? bytes : "", sqlite3_column_bytes(statement, column));
         }
+        take(row);
     }
     Check(code);
-    return rows;
 }
 
 void Database::Transaction(const std::function<void()>& writes) {

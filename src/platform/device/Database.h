@@ -39,6 +39,9 @@ public:
 
     /// Runs one statement with its `?` bound to the arguments as texts, and returns its rows.
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+    /// The same, handing over each row as it is read, so that the rows before a failure are had all the same.
+    void Each(const char* sql, std::initializer_list<std::string_view> arguments,
+              const std::function<void(Row&)>& take);
     /// All that `writes` does is on the disk when this returns, and none of it when this throws.
     void Transaction(const std::function<void()>& writes);
     /// Leaves the write-ahead log as it is at closing, so that a damaged store is not written to.

@@ -11,7 +11,17 @@
 /// let the game word it again, in the player's language, where there is no terminal.
 class StartupError : public std::runtime_error {
 public:
-    enum class Cause { Other, NoDisplay, NoWindow, FolderRefused, DiskFull, AlreadyRunning, StoreRefused, BadSettings };
+    enum class Cause {
+        Other,
+        NoDisplay,
+        NoWindow,
+        FolderRefused,
+        NotAFolder,
+        DiskFull,
+        AlreadyRunning,
+        StoreRefused,
+        BadSettings
+    };
 
     explicit StartupError(const std::string& message, Cause cause = Cause::Other, std::string place = {})
         : std::runtime_error(message), _cause(cause), _place(std::move(place)) {}

@@ -7,29 +7,71 @@
 
 namespace {
 
-using Document = nlohmann::ordered_json;
+using Document = nlohmann::json;
 
 /// No record comes near this; a damaged one must not exhaust the stack.
 constexpr int MAX_DEPTH = 64;
 
-Json FromDocument(const Document& value, int depth) {
-    if (depth > MAX_DEPTH) throw std::runtime_error("nested too deeply");
-    if (value.is_object()) {
-        Json object = Json::Object();
-        for (const auto& [name, member] : value.items()) object.Set(name, FromDocument(member, depth + 1));
-        return object;
+/// Builds a Json as the parser reads, without a document in between.
+class Builder {
+public:
+    std::optional<Json> root;
+    std::string error;
+
+    bool null() { return Put(Json()); }
+    bool boolean(bool value) { return Put(Json(value)); }
+    bool number_integer(std::int64_t value) { return Put(Json(value)); }
+    bool number_unsigned(std::uint64_t value) {
+        return value < (std::uint64_t{1} << 63) ? Put(Json(static_cast<std::int64_t>(value)))
+                                                : Put(Json(static_cast<double>(value)));
     }
-    if (value.is_array()) {
-        Json array = Json::Array();
-        for (const Document& item : value) array.Add(FromDocument(item, depth + 1));
-        return array;
+    bool number_float(double value, const std::string& /*text*/) { return Put(Json(value)); }
+    bool string(std::string& value) { return Put(Json(std::move(value))); }
+    bool binary(Document::binary_t& /*value*/) { return Put(Json()); }
+    bool start_object(std::size_t /*size*/) { return Open(Json::Object()); }
+    bool key(std::string& name) {
+        _names.back() = std::move(name);
+        return true;
     }
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer() && value.get<double>() < 0x1p63) return value.get<std::int64_t>();
-    if (value.is_number()) return value.get<double>();
-    return {};
-}
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t /*size*/) { return Open(Json::Array()); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+
+private:
+    bool Put(Json value) {
+        if (_open.empty()) {
+            root = std::move(value);
+        } else if (_open.back().IsArray()) {
+            _open.back().Add(std::move(value));
+        } else {
+            _open.back().Set(std::move(_names.back()), std::move(value));
+        }
+        return true;
+    }
+    bool Open(Json container) {
+        if (_open.size() > MAX_DEPTH) {
+            error = "nested too deeply";
+            return false;
+        }
+        _open.push_back(std::move(container));
+        _names.emplace_back();
+        return true;
+    }
+    bool Close() {
+        Json done = std::move(_open.back());
+        _open.pop_back();
+        _names.pop_back();
+        return Put(std::move(done));
+    }
+
+    std::vector<Json> _open;
+    std::vector<std::string> _names;
+};
 
 std::string Dump(const Document& scalar) {
     return scalar.dump(-1, ' ', false, Document::error_handler_t::replace);
@@ -48,14 +90,12 @@ Json Json::Array() {
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-    try {
-        return FromDocument(Document::parse(text), 0);
-    } catch (const std::exception& failure) {
-        // The library opens its messages with a bracketed code that tells a reader nothing.
-        const std::string_view reason = failure.what();
-        if (error) *error = reason.starts_with('[') ? reason.substr(reason.find(']') + 2) : reason;
-        return std::nullopt;
-    }
+    Builder builder;
+    if (Document::sax_parse(text, &builder) && builder.root) return std::move(builder.root);
+    // The library opens its messages with a bracketed code that tells a reader nothing.
+    const std::string_view reason = builder.error;
+    if (error) *error = reason.starts_with('[') ? reason.substr(reason.find(']') + 2) : reason;
+    return std::nullopt;
 }
 
 std::string Json::ToString() const {
@@ -79,9 +119,10 @@ std::string Json::ToString() const {
 
 Json& Json::Set(std::string name, Json value) {
     if (!IsObject()) throw std::logic_error("Only a JSON object has members");
-    if (const auto found = std::ranges::find(_names, name); found != _names.end()) {
-        _items[found - _names.begin()] = std::move(value);
+    if (const auto found = _index.find(name); found != _index.end()) {
+        _items[found->second] = std::move(value);
     } else {
+        _index.emplace(name, _names.size());
         _names.push_back(std::move(name));
         _items.push_back(std::move(value));
     }
@@ -96,8 +137,8 @@ Json& Json::Add(Json item) {
 
 const Json& Json::operator[](std::string_view name) const {
     static const Json ABSENT;
-    const auto found = std::ranges::find(_names, name);
-    return found == _names.end() ? ABSENT : _items[found - _names.begin()];
+    const auto found = _index.find(name);
+    return found == _index.end() ? ABSENT : _items[found->second];
 }
 
 std::optional<int> Json::AsInt() const {

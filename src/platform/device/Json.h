@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,4 +54,6 @@ private:
     std::string _text;
     std::vector<std::string> _names;
     std::vector<Json> _items;
+    /// Where each of an object's names stands in `_names`, so that a large object is built and read in linear time.
+    std::map<std::string, std::size_t, std::less<>> _index;
 };

@@ -6,11 +6,20 @@
 #include "platform/device/Files.h"
 #include "platform/device/Json.h"
 
+namespace {
+
+/// Far more than the few names and addresses that a settings file holds.
+constexpr std::size_t MOST_BYTES = 1 << 20;
+
+}  // namespace
+
 UserSettings UserSettings::Load(const std::filesystem::path& dataFolder) {
     UserSettings settings;
     settings.cloudFolder = dataFolder / "cloud";
     const std::filesystem::path file = dataFolder / "settings.json";
-    if (!std::filesystem::exists(file)) return settings;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return settings;
 
     const auto malformed = [&](std::string_view reason) {
         return StartupError(fmt::format("Cannot use {}: {}. Mend or remove the file.", file.string(), reason),
@@ -22,11 +31,15 @@ UserSettings UserSettings::Load(const std::filesystem::path& dataFolder) {
         return value.AsString();
     };
 
-    const std::optional<std::string> text = ReadWholeFile(file);
+    // Only a small plain file is read: a pipe would never end, and a device or a huge file would never fit.
+    if (std::filesystem::is_directory(status)) throw malformed("it is a folder, not a file");
+    if (!std::filesystem::is_regular_file(status)) throw malformed("it is not a plain file");
+    const std::optional<std::string> text = ReadWholeFile(file, MOST_BYTES);
     if (!text) throw malformed("it cannot be read");
-    std::string error = "it must hold one JSON object";
-    const Json root = Json::Parse(*text, &error).value_or(Json());
-    if (!root.IsObject()) throw malformed(error);
+    if (text->size() > MOST_BYTES) throw malformed("it is larger than any settings file could be");
+    std::string reason = "it must hold one JSON object";
+    const Json root = Json::Parse(*text, &reason).value_or(Json());
+    if (!root.IsObject()) throw malformed(reason);
 
     settings.account = textIn(root, "account").value_or(settings.account);
     settings.advertisingGameId = textIn(root, "advertisingGameId").value_or(settings.advertisingGameId);

@@ -33,7 +33,7 @@ Application::Application(Device& device, const std::filesystem::path& dataFolder
     : _device(device),
       _lock(dataFolder),
       _settings(UserSettings::Load(dataFolder)),
-      _store(dataFolder),
+      _store(dataFolder, &_lock),
       _host(dataFolder, _settings),
       _drawList(std::make_unique<DrawList>()) {
     if (running) throw std::logic_error("An application is running already");
@@ -163,6 +163,9 @@ void Preferences::Save() {
 }
 std::optional<SaveNotice> Preferences::TakeNotice() {
     return Running().Store().TakeNotice();
+}
+bool Preferences::Lasts(const SaveNotice& notice) {
+    return Running().Store().Lasts(notice);
 }
 
 const UserSettings& UserSettings::Current() {

@@ -188,6 +188,10 @@ bool GooglePlayController::HasKey(const std::string& key) {
     return mirror->loadData.contains(key);
 }
 
+bool GooglePlayController::HasDownloaded() {
+    return !mirror->loadData.empty();
+}
+
 std::string GooglePlayController::GetValue(const std::string& key) {
     return HasKey(key) ? mirror->loadData[key] : std::string();
 }

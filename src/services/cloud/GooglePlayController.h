@@ -45,6 +45,8 @@ public:
     static bool HasKey(const std::string& key);
     /// That value, or the empty text.
     static std::string GetValue(const std::string& key);
+    /// Whether any value was read from the cloud in this run.
+    static bool HasDownloaded();
 
 private:
     void OnCreate() override;

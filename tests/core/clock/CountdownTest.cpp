@@ -11,9 +11,15 @@ using CountdownTest = GameTest;
 TEST_F(CountdownTest, EnergyRefillsByTheTickAndCarriesTheRest) {
     LaunchScene();
     const std::tuple<const char*, float, const char*> cases[] = {
-        {"12**8**5", 50, "12**11**15"},   {"12**11**5", 1000, "12**12**20"}, {"12**15**3", 1, "12**15**20"},
-        {"12**8**0", 0, "12**8**0"},      {"12**8**5", 5, "12**9**20"},      {"x**5", 1, "12**6**19"},
-        {"99**-4**7,5", 1, "24**0**6.5"},
+        {"12**8**5", 50, "12**11**15"},
+        {"12**11**5", 1000, "12**12**20"},
+        {"12**15**3", 1, "12**15**20"},
+        {"12**8**0", 0, "12**8**0"},
+        {"12**8**5", 5, "12**9**20"},
+        {"x**5", 1, "12**6**19"},
+        // Past what the counter can hold is damage, and starts as new.
+        {"99**-4**7,5", 1, "12**8**6.5"},
+        {"12**-2147483647**0", 3600, "12**12**20"},
     };
     for (const auto& [before, tick, after] : cases) {
         Storage::Set("energy", before, false, false);

@@ -22,7 +22,8 @@ std::map<std::string, std::size_t> Contents(const fs::path& folder) {
     std::map<std::string, std::size_t> contents;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = fs::relative(entry.path(), folder).string();
-        if (entry.is_regular_file())
+        // The log's index holds nothing of the garden: SQLite rebuilds it from the log whenever a reader comes.
+        if (entry.is_regular_file() && !name.ends_with("-shm"))
             contents[name] = std::hash<std::string>()(ReadWholeFile(entry.path()).value_or("?"));
     }
     return contents;
@@ -44,12 +45,10 @@ protected:
             EXPECT_EQ(error.GetCause(), cause) << error.what();
             told = StartupNotice::Text(error, DataFolder(), system);
         }
-        // SQLite may leave an empty log and its index beside a store that it could not open; they hold nothing.
+        // SQLite may leave an empty log beside a store that it could not open; it holds nothing.
         auto after = Contents(DataFolder());
-        std::erase_if(after, [&](const auto& file) {
-            const bool log = file.first.ends_with("-wal") || file.first.ends_with("-shm");
-            return log && !before.contains(file.first);
-        });
+        std::erase_if(after,
+                      [&](const auto& file) { return file.first.ends_with("-wal") && !before.contains(file.first); });
         EXPECT_EQ(after, before);
         return told.value_or("");
     }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "platform/device/Clock.h"
 #include "platform/device/Json.h"
 #include "platform/device/Random.h"
@@ -9,6 +11,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+namespace fs = std::filesystem;
 using DeviceTest = GameTest;
 
 TEST_F(DeviceTest, TheLocalClockFollowsTheZoneAcrossALeapYearsEnd) {
@@ -64,6 +67,30 @@ TEST_F(DeviceTest, SettingsAreReadAndAMalformedFileStopsTheLaunch) {
                     ThrowsMessage<StartupError>(AllOf(HasSubstr("settings.json"), HasSubstr(reason))));
         EXPECT_EQ(ReadWholeFile(DataFolder() / "settings.json"), text);
     }
+
+    // Only a small plain file is read: a pipe would hang the start, a device or a huge file fill the memory.
+    const fs::path file = DataFolder() / "settings.json";
+    const std::pair<std::function<void()>, const char*> odd[] = {
+        {[&] { fs::create_directory(file); }, "it is a folder"},
+        {[&] { mkfifo(file.c_str(), 0600); }, "not a plain file"},
+        {[&] { fs::create_symlink("/dev/zero", file); }, "not a plain file"},
+        {[&] { WriteSettings("{\"account\": \"" + std::string(2 << 20, 'a') + "\"}"); }, "larger than"},
+    };
+    for (const auto& [make, reason] : odd) {
+        fs::remove_all(file);
+        make();
+        EXPECT_THAT([&] { LaunchScene(); },
+                    ThrowsMessage<StartupError>(AllOf(HasSubstr("settings.json"), HasSubstr(reason))));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+    }
+}
+
+TEST_F(DeviceTest, ADataFolderThatIsAFileSaysSo) {
+    const fs::path file = DataFolder() / "garden";
+    ReplaceFile(file, "not a folder");
+    EXPECT_THAT([&] { Application refused(Hardware(), file); },
+                ThrowsMessage<StartupError>(HasSubstr("it is a file, not a folder")));
+    EXPECT_EQ(ReadWholeFile(file), "not a folder");
 }
 
 TEST(JsonTest, WritesCompactlyInOrderAndReadsBack) {
