@@ -16,6 +16,7 @@ const char* TextKey(const SaveNotice& notice) {
         case DiskFull: return "Save_Failed";
         case CommitRefused: return "Save_Refused";
         case CopyNotRenewed: return "Save_CopyStale";
+        case CopyNoRoom: return "Save_CopyNoRoom";
         case RestoredFromCopy: return "Save_Recovered";
         case Repaired: return fromCloud ? "Save_FromCloud" : "Save_Repaired";
         case StartedAfresh: return fromCloud ? "Save_FromCloud" : "Save_Lost";

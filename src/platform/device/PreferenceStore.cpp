@@ -359,7 +359,7 @@ std::optional<SaveNotice> PreferenceStore::TakeNotice() {
 }
 
 bool PreferenceStore::Lasts(const SaveNotice& notice) const {
-    if (notice.kind == Kind::CopyNotRenewed) return _copyFailing;
+    if (notice.kind == Kind::CopyNotRenewed || notice.kind == Kind::CopyNoRoom) return _copyFailing;
     return notice.Passes() ? _failing : true;
 }
 
@@ -449,9 +449,11 @@ void PreferenceStore::RenewCopy() {
         _copyIsCurrent = true;
         _copyFailing = false;
         Forget(Kind::CopyNotRenewed);
+        Forget(Kind::CopyNoRoom);
     } catch (const std::runtime_error& error) {
         if (_failing) return;
         Log::Warning("Cannot renew {}: {}.", _copyFile.string(), error.what());
-        if (!std::exchange(_copyFailing, true)) Tell(Kind::CopyNotRenewed, _folder);
+        if (!std::exchange(_copyFailing, true))
+            Tell(FillsTheDisk(error) ? Kind::CopyNoRoom : Kind::CopyNotRenewed, _folder);
     }
 }

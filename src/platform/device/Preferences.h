@@ -12,6 +12,8 @@ struct SaveNotice {
         CommitRefused,
         /// The garden is saved, but its copy in `place` cannot be renewed.
         CopyNotRenewed,
+        /// The garden is saved, but the disk has no room to renew its copy.
+        CopyNoRoom,
         /// The store was damaged or missing; the last good copy is in use.
         RestoredFromCopy,
         /// The store was damaged and had no good copy; what could still be read is kept.

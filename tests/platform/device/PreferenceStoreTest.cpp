@@ -1,5 +1,7 @@
 #include "platform/device/PreferenceStore.h"
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,35 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Kind = SaveNotice::Kind;
 using Values = std::map<std::string, std::string>;
+
+/// A disk of its own, small enough to fill.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& path) : _path(path) {
+        fs::create_directories(path);
+        _mounted = mount("tmpfs", path.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (_mounted) umount2(_path.c_str(), MNT_DETACH);
+    }
+    explicit operator bool() const { return _mounted; }
+    const fs::path& Path() const { return _path; }
+
+    /// Takes the room on the disk, leaving about `bytes` of it.
+    void Fill(std::size_t bytes) const {
+        struct statvfs room {};
+        statvfs(_path.c_str(), &room);
+        const std::size_t free = room.f_bavail * room.f_frsize;
+        ReplaceFile(_path / "filler", std::string(free > bytes ? free - bytes : 0, 'f'));
+    }
+    void Empty() const { fs::remove(_path / "filler"); }
+
+private:
+    fs::path _path;
+    bool _mounted = false;
+};
 
 class SavingTest : public GameTest {
 protected:
@@ -118,6 +149,44 @@ TEST_F(SavingTest, AFullDiskIsToldOnceAndTheCommitIsTriedAgain) {
     Run(3);
     EXPECT_EQ(Stored("gold"), "2");
     EXPECT_FALSE(Preferences::Lasts({Kind::DiskFull})) << "the notice closes once saving works again";
+}
+
+TEST_F(SavingTest, OnASmallDiskEachShortageIsToldForWhatItStopsAndClosesWhenRoomComesBack) {
+    const SmallDisk disk(DataFolder() / "disk");
+    if (!disk) GTEST_SKIP() << "no small disk can be mounted here";
+    PreferenceStore store(disk.Path());
+    for (int key = 0; key < 60; ++key) store.Set(fmt::format("key{}", key), std::string(4000, 'g'));
+    store.Secure();
+
+    // Room for a frame's commit, but not for a new copy of the whole garden.
+    disk.Fill(120 << 10);
+    store.Set("gold", "1");
+    store.Save();
+    store.EndFrame(0);
+    EXPECT_EQ(store.TakeNotice(), std::nullopt);
+    store.Secure();
+    const std::optional<SaveNotice> copy = store.TakeNotice();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->kind, Kind::CopyNoRoom);
+    disk.Empty();
+    store.Set("gold", "2");
+    store.Secure();
+    EXPECT_FALSE(store.Lasts(*copy));
+    EXPECT_EQ(Read(disk.Path() / "preferences.backup.db").at("gold"), "2");
+
+    // No room at all: the commit waits, and goes through once there is room again.
+    disk.Fill(0);
+    store.Set("gold", "3");
+    store.Save();
+    store.EndFrame(0);
+    const std::optional<SaveNotice> full = store.TakeNotice();
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->kind, Kind::DiskFull);
+    disk.Empty();
+    store.EndFrame(3);
+    EXPECT_FALSE(store.Lasts(*full));
+    EXPECT_EQ(store.Get("gold"), "3");
+    TakeMessages();
 }
 
 TEST_F(SavingTest, AFullDiskIsNeverTakenForDamageNorAFailedQuitForSuccess) {
