@@ -168,9 +168,12 @@ TEST_F(StartUpTest, ThePlayerIsToldOfADamagedStoreAndOfAFailedCommit) {
     Database rival(DataFolder() / "preferences.db");
     rival.Run("CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'refused'); END");
     LocalizationManager::SetCurrentLanguage(Language::Spanish);
-    ExpectMessage("Save_Refused");
+    // Left open, the box closes by itself once saving works again.
+    ASSERT_TRUE(RunUntil([] { return Sees(LocalizationManager::Get("Save_Refused")) && CanTap("MessageOk"); }));
+    Run(3);
+    ASSERT_TRUE(Sees(LocalizationManager::Get("Save_Refused")));
     rival.Run("DROP TRIGGER refuse");
-    EXPECT_TRUE(RunUntil([] { return !CanTap("MessageOk"); }, 5)) << "the box closes once saving works again";
+    EXPECT_TRUE(RunUntil([] { return !Sees(LocalizationManager::Get("Save_Refused")); }, 5));
 }
 
 TEST_F(StartUpTest, EveryTextOnTheWayToTheRoomFitsInEveryLanguage) {
