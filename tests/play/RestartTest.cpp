@@ -22,7 +22,7 @@ protected:
 
 }  // namespace
 
-/// A player who taps Play again the moment a lost round's card shows, and goes on tapping where it stood, gets a new
+/// A player who taps Play again the moment a lost round's card stands, and goes on tapping where it stood, gets a new
 /// round: nothing left running by the last one, such as a chain of blasts or a countdown, ends it or brings its card
 /// back.
 TEST_F(RestartTest, ARoundRestartedTheMomentItIsLostPlaysAfresh) {
@@ -50,7 +50,12 @@ TEST_F(RestartTest, ARoundRestartedTheMomentItIsLostPlaysAfresh) {
         Begin(round.game);
         round.lose();
         ASSERT_TRUE(RunUntil([] { return Result() == TypeEndGame::Lose; }, 150)) << game;
-        ASSERT_TRUE(RunUntil([] { return CanTap("GameRestart"); }, 1)) << game;
+        // The moment the card stands: a tap while it opens is not taken.
+        const auto stands = [] {
+            const auto control = Simulation::FindControl("GameRestart");
+            return control && control->enabled && !control->held;
+        };
+        ASSERT_TRUE(RunUntil(stands, 1.5)) << game;
         const Vec2 again = PointOf("GameRestart");
         Tap(again);
         for (int frame = 0; frame < 60 * 5; ++frame) {

@@ -3,6 +3,7 @@
 #include "platform/content/ContentNode.h"
 #include "platform/content/Resources.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/widgets/TouchMap.h"
 
 namespace {
 
@@ -87,10 +88,22 @@ void GameTest::Drag(Vec2 from, Vec2 to, int steps) {
     Up(to);
 }
 
+void GameTest::Tap(const std::string& name) {
+    if (const auto control = Simulation::FindControl(name); control && control->held) Settle();
+    Game().Tap(name);
+}
+
+void GameTest::Settle() {
+    // A window holds the touch only while it comes into view, so the wait is short.
+    std::ignore = RunUntil([] { return std::ranges::none_of(TouchMap().Areas(), &TouchMap::Area::held); }, 2);
+}
+
 void GameTest::WaitAndTap(const std::string& name) {
     std::optional<Vec2> before;
     const auto atRest = [&] {
-        const std::optional<Vec2> now = CanTap(name) ? std::optional(PointOf(name)) : std::nullopt;
+        const auto control = Simulation::FindControl(name);
+        const bool reachable = control && control->enabled && !control->held;
+        const std::optional<Vec2> now = reachable ? std::optional(control->point) : std::nullopt;
         return std::exchange(before, now) == now && now;
     };
     // Tap says what is wrong when the wait was in vain.

@@ -53,10 +53,12 @@ protected:
     void Up(Vec2 at, int finger = 0) { Game().Point({PointerInput::Kind::Up, at.x, at.y, finger}); }
     void Wheel(Vec2 at, float notches) { Game().Point({PointerInput::Kind::Wheel, at.x, at.y, 0, notches}); }
     void Tap(Vec2 at) { Game().Tap(at); }
-    /// Taps the enabled control with this name or tag.
-    void Tap(const std::string& name) { Game().Tap(name); }
+    /// Taps the enabled control with this name or tag, once the windows that are opening stand.
+    void Tap(const std::string& name);
     /// The same, after waiting up to ten seconds for it to come within reach and to rest.
     void WaitAndTap(const std::string& name);
+    /// Runs until no window is still opening, as a player waits before looking at what opened.
+    void Settle();
     /// Down, `steps` even moves of one frame each, and up.
     void Drag(Vec2 from, Vec2 to, int steps = 10);
     void Back() { Press(Key::Back); }
@@ -71,7 +73,7 @@ protected:
     // Looking
 
     static ScreenListing Listing() { return ScreenListing::Take(); }
-    /// Whether an enabled control with this name or tag is within reach.
+    /// Whether an enabled control with this name or tag is within reach, though its window may still be opening.
     static bool CanTap(const std::string& name);
     /// A point that hits the control with this name or tag.
     static Vec2 PointOf(const std::string& name);

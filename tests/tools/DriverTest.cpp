@@ -66,8 +66,9 @@ TEST_F(DriverTest, ListsTheScreenTapsAndReports) {
         Answers("screen\ntap Report\ntap 270 480\nlog\nlog\nstats\nshot " + (data / "a b.png").string());
     ASSERT_EQ(answers.size(), 7u);
     EXPECT_THAT(answers[0], StartsWith(R"({"ok":true,"scene":"Boot","controls":[)"));
-    EXPECT_THAT(answers[0], HasSubstr(R"({"name":"Report","path":"/Canvas/Report","tags":[],"enabled":true,)"
-                                      R"("x":270,"y":330,"w":150,"h":75})"));
+    EXPECT_THAT(answers[0],
+                HasSubstr(R"({"name":"Report","path":"/Canvas/Report","tags":[],"enabled":true,"held":false,)"
+                          R"("x":270,"y":330,"w":150,"h":75})"));
     EXPECT_THAT(answers[0], HasSubstr(R"("texts":[{"text":"Сад","path":"/Canvas/Title","fits":true}])"));
     const Json log = *Json::Parse(answers[3]);
     EXPECT_THAT(*log["messages"].Items().at(0).AsString(), StartsWith("en 12:0:0 "));

@@ -1,5 +1,6 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Controls.h"
 #include "tests/support/GameTest.h"
 #include "ui/EscapeController.h"
 #include "ui/SelectableButton.h"
@@ -62,6 +63,57 @@ TEST_F(FrameworkTest, AnAnimatorPlaysItsUnitsInTurnAndPutsEverythingBackWhenStop
         EXPECT_TRUE(Find("Star")->ActiveSelf());
         window->SetActive(true);
     }
+}
+
+TEST_F(FrameworkTest, AWindowThatPopsInTakesNoTapUntilItStandsAndNoPressBegunBeforeThen) {
+    LaunchCanvas(R"(
+        <Object name="Window" size="400 400" active="false">
+          <Image touch="true"/>
+          <UIAnimator holdsTouch="true">
+            <sequence duration="0.1">
+              <tweenSettings target="." changeStartVector="true" startVector="0.7" endVector="1" time="0.3"/>
+            </sequence>
+          </UIAnimator>
+          <Object name="Yes" size="120 120"><Button/></Object>
+        </Object>
+        <Object name="Pulsing" position="0 400" size="120 120">
+          <Button/>
+          <UIAnimator holdsTouch="true">
+            <sequence><tweenSettings target="." endVector="1.1" time="0.2" loop="true"/></sequence>
+          </UIAnimator>
+        </Object>)");
+    int yes = 0;
+    int pulsing = 0;
+    Get<Button>("Window/Yes")->onClick.Add(&*Find("Window"), [&] { ++yes; });
+    Get<Button>("Pulsing")->onClick.Add(&*Find("Pulsing"), [&] { ++pulsing; });
+    const Ref<SceneObject> window = Find("Window");
+    window->SetActive(true);
+    Run(1);
+    const Vec2 at = PointOf("Yes");
+    window->SetActive(false);
+
+    // Down before it opens, up once it stands; then a tap and a press while it opens.
+    Down(at);
+    window->SetActive(true);
+    Run(1);
+    Up(at);
+    for (const double held : {0.0, 1.0}) {
+        window->SetActive(false);
+        window->SetActive(true);
+        EXPECT_TRUE(Simulation::FindControl("Yes")->held);
+        Down(at);
+        Run(held);
+        Up(at);
+    }
+    EXPECT_EQ(yes, 0);
+    Run(0.3);
+    ASSERT_FALSE(Simulation::FindControl("Yes")->held);
+    Tap(at);
+    EXPECT_EQ(yes, 1);
+
+    // A motion that never ends holds nothing.
+    Tap("Pulsing");
+    EXPECT_EQ(pulsing, 1);
 }
 
 TEST_F(FrameworkTest, TheBackKeyTakesTheNewestEntryOffBeforeRunningIt) {

@@ -163,6 +163,7 @@ void Driver::ReportScreen() {
                          .Set("path", control.object->Path())
                          .Set("tags", control.tags)
                          .Set("enabled", control.enabled)
+                         .Set("held", control.held)
                          .Set("x", std::lround(control.point.x))
                          .Set("y", std::lround(control.point.y))
                          .Set("w", std::lround(control.size.x))

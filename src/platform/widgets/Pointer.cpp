@@ -22,6 +22,8 @@ struct Finger {
     Ref<SceneObject> clickable;
     Ref<SceneObject> draggable;
     bool dragging = false;
+    /// It went down where a gate held the touch, so it touches nothing until it lifts.
+    bool held = false;
     std::vector<Ref<SceneObject>> entered;
 };
 
@@ -47,6 +49,7 @@ void Send(const SceneObject* object, Gesture gesture, void (Listener::*method)(P
 /// Tells the objects that the finger has left, and then those it has entered, now that it is over `over`.
 void Hover(Finger& finger, SceneObject* over) {
     finger.event.over = over;
+    if (finger.held) over = nullptr;
     std::vector<Ref<SceneObject>> now;
     for (SceneObject* object = over; object; object = object->Parent()) {
         if (Handles(*object, Gesture::Hover)) now.emplace_back(object);
@@ -151,10 +154,13 @@ void Pointers::Down(int id, Vec2 position) {
     if (area && !(behindWorld && Physics::PressableAt(Camera::main->ScreenToWorldPoint(position)))) {
         event.over = area->object;
         event.worldToScreen = area->state.worldToScreen;
+        finger->held = area->held;
     }
-    finger->pressed = HandlerOf(event.over, Gesture::Press);
-    finger->clickable = HandlerOf(event.over, Gesture::Click);
-    finger->draggable = HandlerOf(event.over, Gesture::Drag);
+    if (!finger->held) {
+        finger->pressed = HandlerOf(event.over, Gesture::Press);
+        finger->clickable = HandlerOf(event.over, Gesture::Click);
+        finger->draggable = HandlerOf(event.over, Gesture::Drag);
+    }
 
     const bool passedThrough = !event.over;
     OnPress.Raise(event);

@@ -79,6 +79,16 @@ public:
     virtual void OnWheel(float notches) = 0;
 };
 
+/// Implemented by a component that keeps fingers off its object and all below it for a while, as a window does while it
+/// comes into view. A finger that goes down there meanwhile is stopped, and touches nothing until it lifts.
+class TouchGate {
+public:
+    virtual bool HoldsTouch() const = 0;
+
+protected:
+    ~TouchGate() = default;
+};
+
 /// Binds pointer events in content. It takes only the gestures that something is bound to.
 class PointerEvents : public Component,
                       public PressListener,

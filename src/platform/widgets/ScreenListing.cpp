@@ -68,7 +68,7 @@ ScreenListing ScreenListing::Take() {
             const bool enabled =
                 use.component->IsRunning() && dynamic_cast<PointerListener&>(*use.component).Interactable();
             listing.controls.push_back(
-                {object, Tagged::Of(*object), enabled, *point, ScreenBox(area.local, area.toScreen).Size()});
+                {object, Tagged::Of(*object), enabled, area.held, *point, ScreenBox(area.local, area.toScreen).Size()});
         }
     }
     for (const TouchMap::Area& area : map.Labels()) {

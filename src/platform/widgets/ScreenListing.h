@@ -23,6 +23,8 @@ struct ScreenListing {
         Ref<SceneObject> object;
         std::vector<std::string> tags;
         bool enabled = true;
+        /// It is in a window that is still opening, which takes no touch yet.
+        bool held = false;
         /// A whole window pixel at which a finger reaches it.
         Vec2 point{0};
         /// Of its whole touch area, in window pixels.

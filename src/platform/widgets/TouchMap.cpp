@@ -10,11 +10,11 @@
 
 TouchMap::TouchMap() {
     const Mat4 view = Camera::main ? Camera::main->WorldToScreenMatrix() : Screen::Projection({0, 0}, Screen::Scale());
-    Visit(Scene::Root(), {.worldToScreen = view, .clip = {{0, 0}, Screen::Size()}}, true);
+    Visit(Scene::Root(), {.worldToScreen = view, .clip = {{0, 0}, Screen::Size()}}, true, false);
     std::ranges::stable_sort(_areas, {}, [](const Area& area) { return area.state.order.value_or(0); });
 }
 
-void TouchMap::Visit(SceneObject& object, DrawState state, bool touchable) {
+void TouchMap::Visit(SceneObject& object, DrawState state, bool touchable, bool held) {
     bool listens = false;
     std::optional<bool> touchFlag;
     const TouchArea* touchArea = nullptr;
@@ -24,6 +24,7 @@ void TouchMap::Visit(SceneObject& object, DrawState state, bool touchable) {
         // A switched-off control still shields what lies behind it.
         listens |= dynamic_cast<PointerListener*>(component) != nullptr;
         if (!component->IsRunning()) continue;
+        if (const auto* gate = dynamic_cast<TouchGate*>(component)) held |= gate->HoldsTouch();
         auto* drawable = dynamic_cast<Drawable*>(component);
         if (!drawable) {
             if (auto* area = dynamic_cast<TouchArea*>(component)) touchArea = area;
@@ -43,7 +44,7 @@ void TouchMap::Visit(SceneObject& object, DrawState state, bool touchable) {
     const auto add = [&](std::vector<Area>& list, const Rect& local) {
         const Mat4 toScreen = state.worldToScreen * object.WorldMatrix();
         const Rect visible = ScreenBox(local, toScreen).Intersection(state.clip);
-        if (!visible.IsEmpty()) list.push_back({&object, local, state, toScreen, visible});
+        if (!visible.IsEmpty()) list.push_back({&object, local, state, toScreen, visible, held});
     };
     if (touchable && (touchArea || touchFlag.value_or(listens))) {
         add(_areas, touchArea ? touchArea->Area() : object.LocalRect());
@@ -51,7 +52,7 @@ void TouchMap::Visit(SceneObject& object, DrawState state, bool touchable) {
     if (label && !label->Text().empty() && state.alpha * label->GetColor().a > 0) add(_labels, label->Box());
 
     for (const auto& child : object.ChildList()) {
-        if (child->ActiveSelf()) Visit(*child, state, touchable);
+        if (child->ActiveSelf()) Visit(*child, state, touchable, held);
     }
 }
 

@@ -16,6 +16,8 @@ public:
         Mat4 toScreen;
         /// The unclipped part of the box around it, in window pixels.
         Rect visible;
+        /// A gate at or above it holds the touch: it stops fingers and takes nothing from them.
+        bool held = false;
     };
 
     TouchMap();
@@ -26,7 +28,7 @@ public:
     const std::vector<Area>& Labels() const { return _labels; }
 
 private:
-    void Visit(SceneObject& object, DrawState state, bool touchable);
+    void Visit(SceneObject& object, DrawState state, bool touchable, bool held);
 
     std::vector<Area> _areas;
     std::vector<Area> _labels;

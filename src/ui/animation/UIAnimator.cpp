@@ -103,8 +103,13 @@ void AnimatorSequenceUnit::Describe(Fields& fields) {
 void UIAnimator::Describe(Fields& fields) {
     fields.Optional("executeOn", executeOn);
     fields.Optional("sequence", sequence);
+    fields.Optional("holdsTouch", holdsTouch);
     fields.Action("Play", &UIAnimator::Play);
     fields.Action("Stop", &UIAnimator::Stop);
+}
+
+bool UIAnimator::HoldsTouch() const {
+    return holdsTouch && ((_sequencer && *_sequencer) || std::ranges::any_of(_ending, &Tween::IsActive));
 }
 
 void UIAnimator::OnEnable() {
@@ -117,6 +122,7 @@ void UIAnimator::OnStart() {
 
 void UIAnimator::Play() {
     if (_sequencer) Disable();
+    _ending.clear();
     _sequencer = StartRoutine(PlaySequence());
 }
 
@@ -138,6 +144,7 @@ void UIAnimator::Begin(TweenSettings& entry) {
     } else if (const std::optional<Tween> tween = StartTween(entry)) {
         tween->SetDelay(entry.offset).SetTarget(Object());
         if (entry.loop) tween->SetLoops(entry.loopsCount, entry.loopType);
+        if (!entry.loop || entry.loopsCount != Tween::ENDLESS) _ending.push_back(*tween);
         if (entry.easeType == EaseType::AnimationCurve) {
             tween->SetEase(entry.curve);
         } else {
@@ -149,6 +156,7 @@ void UIAnimator::Begin(TweenSettings& entry) {
 void UIAnimator::Disable() {
     if (executeOn == ExecuteOn::Start) return;
     if (_sequencer) std::exchange(_sequencer, std::nullopt)->Stop();
+    _ending.clear();
     Tween::Kill(Object());
     for (AnimatorSequenceUnit& unit : sequence) {
         for (TweenSettings& entry : unit.tweenSettings) {

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Tween.h"
 #include "platform/scene/Component.h"
+#include "platform/widgets/Pointer.h"
 
 enum class AnimType { Scale, Position, Rotation, Color, Alpha, SwitchObject, DolvoParams, RectSize, AnchoredPosition };
 
@@ -55,15 +56,19 @@ struct AnimatorSequenceUnit {
 };
 
 /// Plays an authored sequence of tweens. Stopping or disabling it puts every animated property back, so that a window
-/// animates from the same state each time it opens. One that plays at its first frame is never stopped.
-class UIAnimator : public Component {
+/// animates from the same state each time it opens. One that plays at its first frame is never stopped. One that brings
+/// a window in holds the touch of its object until the window stands open: until its units have all begun and its
+/// tweens that end have ended.
+class UIAnimator : public Component, public TouchGate {
 public:
     enum class ExecuteOn { Non, Start, OnEnable, OnClick };
 
     ExecuteOn executeOn = ExecuteOn::OnEnable;
     std::vector<AnimatorSequenceUnit> sequence;
+    bool holdsTouch = false;
 
     void Describe(Fields& fields) override;
+    bool HoldsTouch() const override;
 
     void Play();
     void Stop() { Disable(); }
@@ -81,6 +86,8 @@ private:
 
     /// Set from a play until the next stop, also after the routine has ended.
     std::optional<RoutineHandle> _sequencer;
+    /// The tweens of this play that come to an end; a loop without end never lets a window stand still.
+    std::vector<Tween> _ending;
 };
 
 /// Replays an animator at a fixed period while it is enabled.
