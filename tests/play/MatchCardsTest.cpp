@@ -83,17 +83,17 @@ TEST_F(MatchCardsTest, EveryShapeOfScreenGetsTheWholeBoardWithItsCentreClear) {
         Hardware().Resize(width, height);
         Begin(TypeMiniGame::MatchCards);
         Run(3);
-        EXPECT_EQ(Find("Board/Card0")->Size(), Vec2(125, 175));
+        EXPECT_EQ(Find("Mat/Board/Card0")->Size(), Vec2(125, 175));
         // The grid fills the mat, with the same margin above and below it.
         const Rect mat = Find("Mat")->WorldRect();
-        Rect grid = Find("Board/Card0")->WorldRect();
+        Rect grid = Find("Mat/Board/Card0")->WorldRect();
         for (int card = 1; card < 24; ++card) {
-            const Rect box = Find(fmt::format("Board/Card{}", card))->WorldRect();
+            const Rect box = Find(fmt::format("Mat/Board/Card{}", card))->WorldRect();
             grid = {glm::min(grid.min, box.min), glm::max(grid.max, box.max)};
         }
         EXPECT_NEAR(mat.max.y - grid.max.y, grid.min.y - mat.min.y, 0.02f * mat.Height());
-        const Vec3 centre = (Find("Board/Card11")->Position() + Find("Board/Card12")->Position()) / 2.f;
-        EXPECT_NEAR(glm::distance(Find("Board/Medallion")->Position(), centre), 0, 1e-3);
+        const Vec3 centre = (Find("Mat/Board/Card11")->Position() + Find("Mat/Board/Card12")->Position()) / 2.f;
+        EXPECT_NEAR(glm::distance(Find("Mat/Board/Medallion")->Position(), centre), 0, 1e-3);
         Back();
     }
 }
