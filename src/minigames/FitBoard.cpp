@@ -1,6 +1,10 @@
 #include "minigames/FitBoard.h"
 
+#include "platform/graphics/Screen.h"
+#include "platform/widgets/Layout.h"
+
 REGISTER_COMPONENT(FitBoard);
+REGISTER_COMPONENT(LineByShape);
 
 void FitBoard::Describe(Fields& fields) {
     fields.Required("least", _least);
@@ -21,4 +25,16 @@ void FitBoard::OnLateUpdate() {
     const Vec2 size = glm::clamp(room / scale, _least, _most.value_or(_least));
     if (Object().Size() != size) Object().SetSize(size);
     Object().SetLocalScale(scale);
+}
+
+void LineByShape::Describe(Fields& fields) {
+    fields.Required("column", _column);
+    fields.Required("row", _row);
+}
+
+void LineByShape::OnLateUpdate() {
+    const Vec2 screen = Screen::Size();
+    const bool wide = screen.x > screen.y;
+    if (_row->Enabled() != wide) _row->SetEnabled(wide);
+    if (_column->Enabled() == wide) _column->SetEnabled(!wide);
 }
