@@ -337,12 +337,15 @@ TEST_P(ScreenTourTest, TheGames) {
         Visit("GameRules", name + "Rules");
         Back();
     }
+    // The end windows stand over a board that is dealt, as they do in play.
     Begin(TypeMiniGame::MatchCards, TypeComplexity::Medium);
+    Run(3);
     Visit("Close", "LeaveGame", "MessageNo");
     launcher.EndGame(TypeEndGame::Win);
     Look("Winnings");
     Open("MessageOk", "Victory");
     WaitAndTap("GameRestart");
+    Run(3);
     launcher.EndGame(TypeEndGame::Lose);
     Look("Defeat");
     Energy& energy = TimerSystem::instance->energy;
