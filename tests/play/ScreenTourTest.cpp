@@ -371,7 +371,8 @@ TEST_P(ScreenTourTest, Winter) {
     WaitAndTap("SnowmenButton");
     Look("Snowmen", 0.9, Backdrop::Board);
     Visit("SnowmenHelp", "SnowmenHelp");
-    Open("SnowmenStart", "SnowmenRound");
+    WaitAndTap("SnowmenStart");
+    Look("SnowmenRound", 0.9, Backdrop::Board);
     ASSERT_TRUE(RunUntil([] { return CanTap("SnowmenOk"); }, 300));
     Look("SnowmenTally");
     Tap("SnowmenOk");
