@@ -78,7 +78,7 @@ TEST_F(MatchCardsTest, EveryThirdMissBringsAPenaltyAndARestartAfterTheTimeLimitD
 
 TEST_F(MatchCardsTest, EveryShapeOfScreenGetsTheWholeBoardWithItsCentreClear) {
     StartInRoom();
-    for (const auto& [width, height] : {std::pair(768, 1024), {540, 720}, {600, 960}, {540, 1200}}) {
+    for (const auto& [width, height] : {std::pair(768, 1024), {540, 720}, {600, 960}, {540, 1200}, {1280, 720}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Hardware().Resize(width, height);
         Begin(TypeMiniGame::MatchCards);
@@ -92,6 +92,8 @@ TEST_F(MatchCardsTest, EveryShapeOfScreenGetsTheWholeBoardWithItsCentreClear) {
             grid = {glm::min(grid.min, box.min), glm::max(grid.max, box.max)};
         }
         EXPECT_NEAR(mat.max.y - grid.max.y, grid.min.y - mat.min.y, 0.02f * mat.Height());
+        // A tall or wide screen gives the board its height rather than a band of bare cloth.
+        EXPECT_GT(mat.Height(), 0.74f * Find("MainCanvas")->WorldRect().Height());
         const Vec3 centre = (Find("Mat/Board/Card11")->Position() + Find("Mat/Board/Card12")->Position()) / 2.f;
         EXPECT_NEAR(glm::distance(Find("Mat/Board/Medallion")->Position(), centre), 0, 1e-3);
         Back();
