@@ -56,7 +56,8 @@ protected:
         EXPECT_THAT(UndimmedAmounts(), IsEmpty());
         const Bitmap shot = Game().Shot();
         EXPECT_THAT(BareBands(shot), IsEmpty());
-        if (backdrop == Backdrop::Board) {
+        // Across a wide screen a board fills the height and leaves the sides to its backdrop, as a page does.
+        if (backdrop == Backdrop::Board && options.height > options.width) {
             EXPECT_THAT(PlainBands(shot), IsEmpty());
         }
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
