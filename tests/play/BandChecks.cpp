@@ -20,6 +20,13 @@ constexpr int STRIPE = 6;
 constexpr float STRIPED_SHARE = 0.2f;
 /// A band is reported from this share of the picture's height.
 constexpr float LONGEST_SHARE = 0.1f;
+/// Neighbours differing more than this make a sharp edge: an outline, a letter, a card's border. A backdrop's soft
+/// shading and the seams of its tiles stay below it.
+constexpr int EDGE = 60;
+/// Averaged over rows as deep as this share of the picture, a backdrop's sparse pattern (a flower on the cloth, a
+/// brick's seam) has fewer sharp edges than this share of the pixels; a board, a picture or a line of text has more.
+constexpr float SPAN_SHARE = 0.1f;
+constexpr float EDGE_SHARE = 0.035f;
 
 int Distance(const Pixel& one, const Pixel& other) {
     return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
@@ -41,7 +48,41 @@ std::optional<Pixel> Wall(const Bitmap& picture, int y) {
     return wall;
 }
 
+/// The bands of rows that `bare` finds bare, from LONGEST_SHARE of the height.
+template <class Pred>
+std::vector<std::string> Runs(int height, const char* what, Pred bare) {
+    std::vector<std::string> found;
+    const int longest = static_cast<int>(LONGEST_SHARE * static_cast<float>(height));
+    int start = -1;
+    for (int y = 0; y <= height; ++y) {
+        if (y < height && bare(y)) {
+            if (start < 0) start = y;
+            continue;
+        }
+        if (start >= 0 && y - start >= longest) found.push_back(fmt::format("{} from {} to {}", what, start, y));
+        start = -1;
+    }
+    return found;
+}
+
 }  // namespace
+
+std::vector<std::string> PlainBands(const Bitmap& picture) {
+    std::vector<float> edges(picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        int sharp = 0;
+        for (int x = 1; x < picture.width; ++x) sharp += Distance(picture.At(x - 1, y), picture.At(x, y)) > EDGE;
+        edges[y] = static_cast<float>(sharp) / static_cast<float>(picture.width);
+    }
+    const int reach = std::max(1, static_cast<int>(SPAN_SHARE * static_cast<float>(picture.height)) / 2);
+    return Runs(picture.height, "plain", [&](int y) {
+        const int from = std::max(0, y - reach);
+        const int to = std::min(picture.height, y + reach + 1);
+        float sum = 0;
+        for (int row = from; row < to; ++row) sum += edges[row];
+        return sum / static_cast<float>(to - from) < EDGE_SHARE;
+    });
+}
 
 std::vector<std::string> BareBands(const Bitmap& picture) {
     std::vector<std::string> found;

@@ -5,6 +5,7 @@
 #include "events/crabs/BeetleController.h"
 #include "platform/device/Json.h"
 #include "platform/graphics/Camera.h"
+#include "platform/widgets/Label.h"
 #include "tests/play/HalloweenTest.h"
 
 using testing::SizeIs;
@@ -127,7 +128,8 @@ TEST_F(CrabsTest, TheCounterIsShownAndRefillsWhileAway) {
     ReturnAfter(5000);
     WaitAndTap("HalloweenEventButton");
     Run(1);
-    EXPECT_TRUE(Sees("8/10"));
+    // How many hide now: a count out of the most would read as all of them found.
+    EXPECT_EQ(Get<Label>("CrabCounter/Count")->Text(), "8");
     EXPECT_NEAR(TimerSystem::instance->beetleTimer.CurrenTimer(), 1390, 10);
     Press(Key::V);
     Quit();

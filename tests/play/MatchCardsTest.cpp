@@ -78,22 +78,24 @@ TEST_F(MatchCardsTest, EveryThirdMissBringsAPenaltyAndARestartAfterTheTimeLimitD
 
 TEST_F(MatchCardsTest, EveryShapeOfScreenGetsTheWholeBoardWithItsCentreClear) {
     StartInRoom();
-    for (const auto& [width, height] : {std::pair(768, 1024), {540, 720}, {600, 960}, {540, 1200}}) {
+    for (const auto& [width, height] : {std::pair(768, 1024), {540, 720}, {600, 960}, {540, 1200}, {1280, 720}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Hardware().Resize(width, height);
         Begin(TypeMiniGame::MatchCards);
         Run(3);
-        EXPECT_EQ(Find("Board/Card0")->Size(), Vec2(125, 175));
+        EXPECT_EQ(Find("Mat/Board/Card0")->Size(), Vec2(125, 175));
         // The grid fills the mat, with the same margin above and below it.
         const Rect mat = Find("Mat")->WorldRect();
-        Rect grid = Find("Board/Card0")->WorldRect();
+        Rect grid = Find("Mat/Board/Card0")->WorldRect();
         for (int card = 1; card < 24; ++card) {
-            const Rect box = Find(fmt::format("Board/Card{}", card))->WorldRect();
+            const Rect box = Find(fmt::format("Mat/Board/Card{}", card))->WorldRect();
             grid = {glm::min(grid.min, box.min), glm::max(grid.max, box.max)};
         }
         EXPECT_NEAR(mat.max.y - grid.max.y, grid.min.y - mat.min.y, 0.02f * mat.Height());
-        const Vec3 centre = (Find("Board/Card11")->Position() + Find("Board/Card12")->Position()) / 2.f;
-        EXPECT_NEAR(glm::distance(Find("Board/Medallion")->Position(), centre), 0, 1e-3);
+        // A tall or wide screen gives the board its height rather than a band of bare cloth.
+        EXPECT_GT(mat.Height(), 0.74f * Find("MainCanvas")->WorldRect().Height());
+        const Vec3 centre = (Find("Mat/Board/Card11")->Position() + Find("Mat/Board/Card12")->Position()) / 2.f;
+        EXPECT_NEAR(glm::distance(Find("Mat/Board/Medallion")->Position(), centre), 0, 1e-3);
         Back();
     }
 }

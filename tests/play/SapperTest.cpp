@@ -46,6 +46,8 @@ TEST_F(SapperTest, TheFirstTapOpensItsWholeBlockAndEachDifficultyIsWon) {
         }
         OpenAllSafeCells();
         EXPECT_EQ(Result(), TypeEndGame::Win);
+        // Behind the result, the bed still shows what was dug.
+        EXPECT_EQ(Count(&SapperCell::activateCell), columns * rows - bombs);
         AnswerResult("GameExit");
     }
 }
@@ -74,6 +76,7 @@ TEST_F(SapperTest, ABombLosesUnlessTheGameIsLeftAndEveryBlastReturnsToItsPool) {
     TapCell(Closed(false));
     EXPECT_EQ(Count(&SapperCell::activateCell), open);
     ASSERT_TRUE(RunUntil([] { return Result() == TypeEndGame::Lose; }));
+    EXPECT_EQ(Count(&SapperCell::isBomb), 10);
 
     AnswerResult("GameRestart");
     TapCell(Cells()[0]);

@@ -26,6 +26,10 @@ constexpr int WIDTH = 540;
 /// In pixels: a shadow or a rounded corner may hang over the edge.
 constexpr float SLACK = 3;
 
+/// What a screen may show behind its content. A board laid on a backdrop should fill the screen, or leave room only for
+/// what the game has to say; a game played in open air keeps its sky, where things fall and the player jumps.
+enum class Backdrop { Wall, Board };
+
 /// Walks through every screen in one language on a display of one height. With VERDALUNE_SHOTS naming a folder, it
 /// leaves a picture of each there.
 class ScreenTourTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
@@ -40,7 +44,7 @@ protected:
     }
 
     /// Lets the screen come to rest, and inspects it. A text key that is missing is a fault, which fails any test.
-    void Look(const std::string& screen, double wait = 0.9) {
+    void Look(const std::string& screen, double wait = 0.9, Backdrop backdrop = Backdrop::Wall) {
         SCOPED_TRACE(screen);
         Run(wait);
         EXPECT_THAT(Misfits(), IsEmpty());
@@ -50,7 +54,12 @@ protected:
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());
         EXPECT_THAT(UndimmedAmounts(), IsEmpty());
-        EXPECT_THAT(BareBands(Game().Shot()), IsEmpty());
+        const Bitmap shot = Game().Shot();
+        EXPECT_THAT(BareBands(shot), IsEmpty());
+        // Across a wide screen a board fills the height and leaves the sides to its backdrop, as a page does.
+        if (backdrop == Backdrop::Board && options.height > options.width) {
+            EXPECT_THAT(PlainBands(shot), IsEmpty());
+        }
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
             Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
         }
@@ -324,16 +333,20 @@ TEST_P(ScreenTourTest, TheGames) {
     for (const TypeMiniGame game : launcher.currentActivateMiniGame) {
         const std::string name(EnumName(game));
         Begin(game, TypeComplexity::Hard);
-        Look(name, 4.5);
+        const bool openAir = game == TypeMiniGame::Runner || game == TypeMiniGame::Snail || game == TypeMiniGame::Ant;
+        Look(name, 4.5, openAir ? Backdrop::Wall : Backdrop::Board);
         Visit("GameRules", name + "Rules");
         Back();
     }
+    // The end windows stand over a board that is dealt, as they do in play.
     Begin(TypeMiniGame::MatchCards, TypeComplexity::Medium);
+    Run(3);
     Visit("Close", "LeaveGame", "MessageNo");
     launcher.EndGame(TypeEndGame::Win);
     Look("Winnings");
     Open("MessageOk", "Victory");
     WaitAndTap("GameRestart");
+    Run(3);
     launcher.EndGame(TypeEndGame::Lose);
     Look("Defeat");
     Energy& energy = TimerSystem::instance->energy;
@@ -356,9 +369,11 @@ TEST_P(ScreenTourTest, Winter) {
     Open("WheelButton", "WinterWheel");
     Visit("WinterHelpButton", "WinterWheelHelp");
     WaitAndTap("CloseWheel");
-    Open("SnowmenButton", "Snowmen");
+    WaitAndTap("SnowmenButton");
+    Look("Snowmen", 0.9, Backdrop::Board);
     Visit("SnowmenHelp", "SnowmenHelp");
-    Open("SnowmenStart", "SnowmenRound");
+    WaitAndTap("SnowmenStart");
+    Look("SnowmenRound", 0.9, Backdrop::Board);
     ASSERT_TRUE(RunUntil([] { return CanTap("SnowmenOk"); }, 300));
     Look("SnowmenTally");
     Tap("SnowmenOk");
@@ -375,7 +390,8 @@ TEST_P(ScreenTourTest, Halloween) {
     Look("Halloween");
     Visit("HalloweenEventButton", "HalloweenNews");
     Visit("GamesButton", "HalloweenGames");
-    Open("CauldronButton", "Cauldron");
+    WaitAndTap("CauldronButton");
+    Look("Cauldron", 0.9, Backdrop::Board);
     Open("BookButton", "Book");
     Visit("GuideTab", "Guide");
     Open("ForestButton", "Forest");

@@ -102,3 +102,20 @@ TEST_F(SnowmenTest, LaunchedFromTheMenuItReturnsToTheMenu) {
     Back();
     EXPECT_TRUE(CanTap("GamesButton") && CanTap("ExchangeButton"));
 }
+
+TEST_F(SnowmenTest, TheLessonShowsOneWonRoundAmongMarksOfRoundsNotYetPlayed) {
+    StartInRoom();
+    WaitAndTap("SnowmenButton");
+    Run(1);
+    ASSERT_TRUE(TutorialController::IsActiveTutorial());
+    int won = 0, lost = 0, marks = 0;
+    for (const auto& mark : Find("Snowmen/Marks")->ChildList()) {
+        if (!mark->ActiveSelf()) continue;
+        ++marks;
+        won += mark->Find("Outcome/Right")->ActiveInHierarchy();
+        lost += mark->Find("Outcome/Wrong")->ActiveInHierarchy();
+    }
+    EXPECT_EQ(marks, 5);
+    EXPECT_EQ(won, 1);
+    EXPECT_EQ(lost, 0);
+}

@@ -91,3 +91,19 @@ TEST_F(WhackAMoleTest, LeavingAtABlowClearsTheFieldAndTheEndClosesTheExitQuestio
     EXPECT_FALSE(CanTap("MessageYes"));
     EXPECT_TRUE(CanTap("GameRestart"));
 }
+
+TEST_F(WhackAMoleTest, AWideScreenSpreadsTheBoxesOverItsWidth) {
+    StartInRoom();
+    for (const auto& [width, height] : {std::pair(540, 960), {1280, 720}, {1200, 400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Hardware().Resize(width, height);
+        Begin(TypeMiniGame::WhackAMole);
+        Run(1);
+        const Vec2 left = OnScreen(*Find("MiniGames/Box00")), right = OnScreen(*Find("MiniGames/Box22"));
+        EXPECT_GT(right.x - left.x, static_cast<float>(width) / 4);
+        for (const Vec2& corner : {left, right}) {
+            EXPECT_TRUE(Rect(Vec2(0), Vec2(static_cast<float>(width), static_cast<float>(height))).Contains(corner));
+        }
+        Back();
+    }
+}

@@ -199,7 +199,8 @@ void BeetleInfoUI::OnCreate() {
 void BeetleInfoUI::OnChangeEnergy() {
     const BeetleCounter& counter = TimerSystem::instance->beetleTimer;
     _timerContainer->SetActive(counter.CountBeetle() < counter.MaxBeetle());
-    _textBeetle->SetText(Numbers::OutOf(counter.CountBeetle(), counter.MaxBeetle()));
+    // The crabs that hide now, with no most beside it, which would read as all of them found.
+    _textBeetle->SetText(Numbers::Count(counter.CountBeetle()));
 }
 
 void BeetleInfoUI::OnUpdate() {

@@ -42,6 +42,7 @@ void MatchCardsController::Describe(Fields& fields) {
     fields.Required("gameHolder", gameHolder);
     fields.Required("gameHolderShuffle", gameHolderShuffle);
     fields.Required("textCard", textCard);
+    fields.Required("pairsLeft", pairsLeft);
     fields.Required("freeze", freeze);
     fields.Required("shuffle", shuffle);
     fields.Required("timerForWin", timerForWin);
@@ -50,7 +51,7 @@ void MatchCardsController::Describe(Fields& fields) {
 }
 
 void MatchCardsController::Init() {
-    // The canvas is never less than the reference's height, so the cards are the same on every shape of screen.
+    // The board shrinks as a whole on a squat screen, so the cards keep their size within it.
     _cardSize = example->Object().Size();
     for (int i = 0; i < 2 * CountCard(); ++i) {
         const Ref<MatchCardUI> card = listCard.emplace_back(Clone(example, gameHolder));
@@ -60,11 +61,19 @@ void MatchCardsController::Init() {
     }
 }
 
+Vec2 MatchCardsController::Pitch() const {
+    return glm::max(_cardSize + space, gameHolder->Size() / Vec2(height, weight));
+}
+
 Vec3 MatchCardsController::PlaceOf(int cardIndex) const {
     const bool pastEmptyCentre = weight * height % 2 == 1 && cardIndex >= CountCard();
     const int cell = pastEmptyCentre ? cardIndex + 1 : cardIndex;
     const Vec2 fromCentre = Vec2(cell % height, -(cell / height)) - Vec2(height - 1, 1 - weight) / 2.f;
-    return {fromCentre * (_cardSize + space), 0};
+    return {fromCentre * Pitch(), 0};
+}
+
+void MatchCardsController::ShowPairsLeft() {
+    pairsLeft->SetText(LocalizationManager::Format("Cards_PairsLeft", Unmatched().size() / 2));
 }
 
 MatchCardsController::Cards MatchCardsController::Unmatched() const {
@@ -92,7 +101,9 @@ Routine MatchCardsController::Deal() {
         faces.push_back(products.at(i / 2 % std::max<std::size_t>(products.size(), 1)));
     ExtensionMethods::Shuffle(faces);
 
-    const Vec3 deck(0, PlaceOf(2 * CountCard() - 1).y - _cardSize.y - space, 0);
+    // From the middle of the board, so that a deal cut short by a window leaves no card off the board.
+    const Vec3 deck(0);
+    _laidAt = Pitch();
     float delay = -time / 2;
     for (std::size_t i = 0; i < listCard.size(); ++i) {
         SceneObject& view = listCard[i]->Object();
@@ -103,11 +114,20 @@ Routine MatchCardsController::Deal() {
             SoundsButton::instance->PlayCardFlip();
         });
     }
+    ShowPairsLeft();
     co_await Seconds(delay + time);
     stopWatch.StartTimer();
 }
 
 void MatchCardsController::OnUpdate() {
+    // A shuffle swaps the cards' places, so they follow a new shape by where they lie rather than by their number.
+    if (const Vec2 pitch = Pitch(); !_move && pitch != _laidAt && _laidAt != Vec2(0)) {
+        for (MatchCardUI* card : listCard) {
+            const Vec3 at = card->Object().LocalPosition();
+            card->Object().SetLocalPosition(Vec3(Vec2(at) * pitch / _laidAt, at.z));
+        }
+        _laidAt = pitch;
+    }
     if (stopWatch.isStarting) stopWatch.UpdateTimer();
     const float left = std::max(Rules().timeForWin - static_cast<float>(stopWatch.GetTime()), 0.f);
     timerForWin->SetText(ExtensionMethods::SecondsToTime(left));
@@ -131,6 +151,7 @@ Routine MatchCardsController::CheckCard(Ref<MatchCardUI> card) {
             matched->HideCard();
             ShowPooledEffect("Smoke", matched->Object().Position());
         }
+        ShowPairsLeft();
         if (Unmatched().empty()) EndGame();
     } else {
         StartRoutine(first->Turn(false));

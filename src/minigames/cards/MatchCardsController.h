@@ -35,7 +35,10 @@ private:
     void OnUpdate() override;
     const Tuning& Rules() const { return _tuning[complexity]; }
     int CountCard() const { return weight * height / 2; }
+    /// The distance between neighbouring cards' centres: a taller board spreads them out.
+    Vec2 Pitch() const;
     Vec3 PlaceOf(int cardIndex) const;
+    void ShowPairsLeft();
     Cards Unmatched() const;
 
     Routine Deal();
@@ -55,6 +58,7 @@ private:
     Ref<SceneObject> gameHolder;
     Ref<SceneObject> gameHolderShuffle;
     Ref<Label> textCard;
+    Ref<Label> pairsLeft;
     Ref<SceneObject> freeze;
     Ref<SceneObject> shuffle;
     Ref<Label> timerForWin;
@@ -63,6 +67,8 @@ private:
 
     Cards listCard;
     Vec2 _cardSize{0};
+    /// The pitch that the cards lie at, followed when the window changes its shape.
+    Vec2 _laidAt{0};
     Ref<MatchCardUI> currentChoseCard;
     LocalStopWatch stopWatch;
     int currenCountForFreeze = 0;

@@ -144,10 +144,10 @@ void SapperController::Boom(SapperCellUI& view) {
     ShowPooledEffect("Poison", view.Object().Position());
 }
 
+// The bed keeps what was dug behind the result; a new game covers it again.
 void SapperController::EndGame() {
     canClick = false;
     Report(winGame ? TypeEndGame::Win : TypeEndGame::Lose);
-    for (SapperCellUI* view : sapperCell) view->Reset();
 }
 
 void SapperController::Quit() {

@@ -100,11 +100,9 @@ void SnowmenController::BeginTutorial() {
     _buttonStart->SetActive(false);
     ShowPlayObjects(true);
     _timer->SetText(ExtensionMethods::SecondsToTime(_timeToEnd));
+    // One won round shows what a mark means; the others are still to be played.
     SnowmenDressCorrectUI::Renew(_listCorrectUI, *_poolCorrect, _maxRounds);
-    for (const Ref<SnowmenDressCorrectUI>& sample : _listCorrectUI) {
-        const bool won = sample == _listCorrectUI.front() || Random::Range(0, 2) == 0;
-        sample->SimpleActivate(won ? TypeEndGame::Win : TypeEndGame::Lose);
-    }
+    if (!_listCorrectUI.empty()) _listCorrectUI.front()->SimpleActivate(TypeEndGame::Win);
     TutorialController::OnCompleteTutorial.Add(this, &SnowmenController::OnCompleteTutorial);
     TutorialController::instance->ActivateTutorial(KEY_FOR_SNOWMEN, false, true);
 }

@@ -141,6 +141,8 @@ void WheelOfFortuneUI::ShowRewardProduct(const WheelOfFortune::Prizes& victoryPr
         shown.emplace_back(prize.get());
     }
     StartCooldown();
+    // The foot is back at once, with the countdown to the next spin, so that the page is whole behind the prize.
+    _bottomAnchor->SetActive(true);
 
     Log::Error("Show Reward");
     WindowsMessageUI::instance->ShowReward(shown);
