@@ -87,6 +87,12 @@ bool IsKanji(char32_t code) {
     return (code >= 0x4E00 && code <= 0x9FFF) || code == U'々';
 }
 
+/// A letter of the alphabets that write words with spaces between them.
+bool IsLetter(char32_t code) {
+    return (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') ||
+           (code >= U'À' && code <= U'ɏ' && code != U'×' && code != U'÷') || (code >= U'Ѐ' && code <= U'ӿ');
+}
+
 bool IsDigit(char32_t code) {
     return code >= U'0' && code <= U'9';
 }
@@ -107,6 +113,21 @@ bool EndsInNumber(std::span<const Character> characters, std::size_t end) {
     return true;
 }
 
+/// Whether the word that ends just before `end`, past any blanks, is one letter («в», «y», "a"), or opens an
+/// exclamation or a question with a short word («¡No»): either leans so hard on the next that it never ends a line.
+bool EndsInShortWord(std::span<const Character> characters, std::size_t end) {
+    constexpr std::size_t SHORT_OPENING = 3;
+    while (end > 0 && IsBlank(characters[end - 1].code)) --end;
+    std::size_t first = end;
+    while (first > 0 && !IsBlank(characters[first - 1].code)) --first;
+    const bool opened = first < end && (characters[first].code == U'¡' || characters[first].code == U'¿');
+    const std::size_t letters = end - first - opened;
+    const auto isLetter = [](const Character& c) { return IsLetter(c.code); };
+    if (letters == 0 || !std::all_of(characters.begin() + first + opened, characters.begin() + end, isLetter))
+        return false;
+    return letters == 1 || (opened && letters <= SHORT_OPENING);
+}
+
 bool NeverStartsLine(char32_t code) {
     return NEVER_STARTS_LINE.find(code) != std::u32string_view::npos;
 }
@@ -118,7 +139,8 @@ bool NeverEndsLine(char32_t code) {
 /// Whether a line may begin at each character, one flag for each. Japanese writes no spaces, so a text whose phrases
 /// are marked with zero-width spaces breaks only there; one without marks may break between Japanese characters, but
 /// never inside a katakana word nor before the kana that follow a word. Either way a closing mark or a small kana never
-/// begins a line, nor does an opening one end it, nor does a number end one apart from its unit.
+/// begins a line, nor does an opening one end it, nor does a number end one apart from its unit, nor a word of one
+/// letter.
 std::vector<char> FindBreakPoints(std::span<const Character> characters) {
     const bool marked = std::ranges::any_of(characters, [](const Character& c) { return c.code == ZERO_WIDTH_SPACE; });
     std::vector<char> points(characters.size(), 0);
@@ -133,7 +155,8 @@ std::vector<char> FindBreakPoints(std::span<const Character> characters) {
         if (lastSeen && !IsBlank(after)) {
             const char32_t before = *lastSeen;
             if (before == U' ' || before == U'\u3000') {
-                points[i] = DASHES.find(after) == std::u32string_view::npos && !EndsInNumber(characters, i);
+                points[i] = DASHES.find(after) == std::u32string_view::npos && !EndsInNumber(characters, i) &&
+                            !EndsInShortWord(characters, i);
             } else if (NeverStartsLine(after) || NeverEndsLine(before)) {
                 points[i] = false;
             } else if (afterMark) {

@@ -42,7 +42,7 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
         {"one two three", "one two", U"onetwo|three"},
         {"one\n\ntwo", "one two", U"one||two"},
         {"guarda-chuva", "guarda-ch", U"guarda-|chuva"},
-        {"a 5\u00A0gold", "a 5 gol", U"a|5gold"},
+        {"at 5\u00A0gold", "at 5 gol", U"at|5gold"},
         // A no-break hyphen is drawn as a hyphen, and a number stays with its unit.
         {"say some\u2011thing", "say some-th", U"say|some-thing"},
         {"aa aa aa 12 gold aa aa aa aa aa aa aa aa aa aa aa", "aa aa aa 12",
@@ -89,6 +89,7 @@ TEST(TextLayout, KeepsWordsWithTheWordsTheyLeadInto) {
          U"Cheerfulandeasytoplease.|Aperfectfirstfriend."},
         {"Water the flower — every day", "Water the flower —", U"Watertheflower—|everyday"},
         // An opening mark leans with its word; the last words of a sentence stay with it too.
+        // Nor does a word of one letter end a line, nor a short one that opens an exclamation.
         {"aa aa aa ¡no toques aa aa aa aa aa aa aa aa aa aa aa", "aa aa aa ¡no",
          U"aaaaaa|¡notoques|aaaaaaaa|aaaaaaaa|aaaaaa"},
         {"Tap the moles as they pop up and reach the score in time. Spare the flower: it costs a point!",
