@@ -90,6 +90,12 @@ TEST(TextLayout, KeepsWordsWithTheWordsTheyLeadInto) {
         {"Water the flower — every day", "Water the flower —", U"Watertheflower—|everyday"},
         // An opening mark leans with its word; the last words of a sentence stay with it too.
         // Nor does a word of one letter end a line, nor a short one that opens an exclamation.
+        // A word of one letter never ends a line, nor a short one that opens an exclamation.
+        {"Вскопай клетки без дождевиков и отметь флажком подозрительные и опасные клетки.", "клетки без дождевиков и",
+         U"Вскопайклетки|бездождевиков|иотметьфлажком|подозрительные|иопасныеклетки."},
+        {"Toca los topos cuando asomen y alcanza la meta a tiempo. ¡No toques la flor: resta un punto!",
+         "y alcanza la meta a tiempo. ¡No t",
+         U"Tocalostoposcuandoasomen|yalcanzalametaatiempo.|¡Notoqueslaflor:|restaunpunto!"},
         {"aa aa aa ¡no toques aa aa aa aa aa aa aa aa aa aa aa", "aa aa aa ¡no",
          U"aaaaaa|¡notoques|aaaaaaaa|aaaaaaaa|aaaaaa"},
         {"Tap the moles as they pop up and reach the score in time. Spare the flower: it costs a point!",
