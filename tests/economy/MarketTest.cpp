@@ -36,7 +36,8 @@ TEST_F(CatalogueTest, OnlyABackgroundForTheWaterPotSaysSo) {
             ->Description();
     };
     const std::string plain = Product("Soil").Description();
-    EXPECT_EQ(description(ItemTypeSettings::ItemLookBackGround, {ItemIcons::WaterPot}), plain + " For the lily only.");
+    EXPECT_EQ(description(ItemTypeSettings::ItemLookBackGround, {ItemIcons::WaterPot}),
+              plain + " For the water lily only.");
     EXPECT_EQ(description(ItemTypeSettings::ItemLookBackGround, {ItemIcons::Sound}), plain);
     EXPECT_EQ(description(ItemTypeSettings::ItemLook, {ItemIcons::WaterPot}), plain);
 }

@@ -80,7 +80,7 @@ TEST_F(DailyQuestTest, SevenDaysOpenTheChestAndAKillNeitherCountsNorPaysTwice) {
 TEST_F(DailyQuestTest, ARowPaysOnceAndOnlyWhenItsQuestIsDone) {
     StartInRoom();
     WaitAndTap("DayButton");
-    EXPECT_TRUE(Sees("Look at 1 shelf in the shop"));  // the count comes from the quest, in its form
+    EXPECT_TRUE(Sees("Look at 1 tab in the shop"));  // the count comes from the quest, in its form
     WaitAndTap("QuestReward");
     EXPECT_EQ(CountOf("Soil"), 0);
     EXPECT_FALSE(IsShown("QuestsTab/Alert"));
@@ -170,7 +170,7 @@ TEST_F(DailyQuestTest, ADrawnGameIsOneOnOfferAndARestoredOneKeepsItsGameInAnyLan
     EXPECT_TRUE(Sees("1/2"));
     LocalizationManager::SetCurrentLanguage(Language::Russian);
     RunFrames();
-    EXPECT_TRUE(Sees("«Пары на пикнике» (Сложно)"));
+    EXPECT_TRUE(Sees("«Пары на пикнике»: победи на уровне «Сложно»"));
 }
 
 TEST_F(DailyQuestTest, AQuestThatHasLostItsDrawnGameIsDroppedAsAnUnknownOneIs) {

@@ -49,7 +49,7 @@ protected:
         Run(wait);
         EXPECT_THAT(Misfits(), IsEmpty());
         EXPECT_THAT(OutOfSight(), IsEmpty());
-        EXPECT_THAT(BadlySetTexts(Listing()), IsEmpty());
+        EXPECT_THAT(BadlySetTexts(Listing(), options.language), IsEmpty());
         EXPECT_THAT(Crowding(), IsEmpty());
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());

@@ -139,7 +139,7 @@ TEST_F(TutorialTest, TheSlideshowPagesBothWaysAndShowsUntilItWasClosed) {
     Launch();
     Run(1);
     EXPECT_EQ(page(), "Grow");
-    EXPECT_TRUE(Sees("Cultiva una amiga") && Sees("Seguir"));
+    EXPECT_TRUE(Sees("Cultiva una amiga") && Sees("Siguiente"));
     EXPECT_FALSE(CanTap("SlideBack") || CanTap("PrivacyAccept"));
     Tap("SlideNext");
     Tap("SlideNext");
@@ -147,7 +147,7 @@ TEST_F(TutorialTest, TheSlideshowPagesBothWaysAndShowsUntilItWasClosed) {
     EXPECT_FALSE(Sees("Cuídala cada día"));
     Tap("SlideBack");
     EXPECT_EQ(page(), "Care");
-    EXPECT_TRUE(Sees("Seguir"));
+    EXPECT_TRUE(Sees("Siguiente"));
 
     Restart();
     EXPECT_EQ(page(), "Grow");

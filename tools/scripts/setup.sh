@@ -4,7 +4,7 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build pkgconf ccache mold
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsqlite3-dev libpugixml-dev
     nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-comfortaa fonts-mplus libgl1 libgl1-mesa-dri libnotify-bin xfonts-base
+    fonts-comfortaa fonts-mplus fonts-migmix libgl1 libgl1-mesa-dri libnotify-bin xfonts-base
 )
 CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format tzdata desktop-file-utils appstream)
 CI_PACKAGES=("${CHECK_PACKAGES[@]}" xvfb xauth xdotool x11-utils sqlite3)

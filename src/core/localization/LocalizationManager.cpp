@@ -9,6 +9,7 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/Storage.h"
+#include "core/localization/Hyphens.h"
 #include "core/localization/Plural.h"
 #include "core/localization/TableParser.h"
 #include "platform/content/ContentCheck.h"
@@ -36,6 +37,9 @@ struct Dictionary {
     Dictionary() {
         for (const char* file : TABLE_FILES) {
             for (TableParser::Row& row : ReadTable(file)) {
+                for (auto& [column, text] : row.cells) {
+                    if (const auto language = ParseEnum<Language>(column)) text = Hyphens::Bind(text, *language);
+                }
                 const std::string key = row.key;
                 if (!rows.emplace(key, std::move(row)).second)
                     Log::Fault("The key {} is already in an earlier table", key);
@@ -88,7 +92,8 @@ std::map<std::size_t, PluralBlock> PluralBlocks(std::string_view text, std::stri
             return blocks;
         }
         for (const auto& [name, form] : block->forms) {
-            if (!Plural::FromName(name)) problem = fmt::format("a counted text with the unknown form \"{}\"", name);
+            if (!Plural::FromName(name) && !name.starts_with('='))
+                problem = fmt::format("a counted text with the unknown form \"{}\"", name);
         }
         blocks.emplace(block->argument, *block);
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <string>
 
 #include "core/localization/LocalizationManager.h"
 
@@ -18,10 +19,16 @@ bool Take(std::string_view& text, std::string_view word) {
     return true;
 }
 
-std::string_view TakeWord(std::string_view& text) {
+/// A form's name: a word, or `=` and the one number it is for.
+std::string_view TakeName(std::string_view& text) {
     SkipSpaces(text);
-    std::size_t size = 0;
-    while (size < text.size() && std::isalpha(static_cast<unsigned char>(text[size]))) ++size;
+    const bool exact = text.starts_with('=');
+    const auto inName = [&](char c) {
+        return exact ? std::isdigit(static_cast<unsigned char>(c)) : std::isalpha(static_cast<unsigned char>(c));
+    };
+    std::size_t size = exact ? 1 : 0;
+    while (size < text.size() && inName(text[size])) ++size;
+    if (exact && size == 1) size = 0;
     const std::string_view word = text.substr(0, size);
     text.remove_prefix(size);
     return word;
@@ -45,6 +52,10 @@ std::optional<std::string_view> TakeBraced(std::string_view& text) {
 }  // namespace
 
 std::string_view PluralBlock::FormFor(Language language, long long count) const {
+    const std::string exact = "=" + std::to_string(count);
+    for (const auto& [name, form] : forms) {
+        if (name == exact) return form;
+    }
     const std::string_view wanted = Plural::Name(Plural::FormOf(language, count));
     for (const auto& [name, form] : forms) {
         if (name == wanted) return form;
@@ -112,7 +123,7 @@ std::optional<PluralBlock> Plural::LeadingBlock(std::string_view text) {
     if (!Take(text, "plural") || !Take(text, ",")) return std::nullopt;
     while (true) {
         if (Take(text, "}")) break;
-        const std::string_view name = TakeWord(text);
+        const std::string_view name = TakeName(text);
         const std::optional<std::string_view> form = TakeBraced(text);
         if (name.empty() || !form) return std::nullopt;
         block.forms.emplace_back(name, *form);

@@ -11,7 +11,7 @@ enum class Language;
 enum class PluralForm { One, Few, Many, Other };
 
 /// A counted text in a cell: `{0, plural, one {# day} other {# days}}`, where `#` stands for the number. Each form
-/// may hold other placeholders.
+/// may hold other placeholders. A form named `=2` is for that number alone, as "twice" is, and wins over the others.
 struct PluralBlock {
     std::size_t argument = 0;
     std::vector<std::pair<std::string_view, std::string_view>> forms;

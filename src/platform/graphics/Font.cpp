@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* ROUNDED_FILE = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr const char* JAPANESE_FILE = "/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf";
+/// Its strokes match M+ 2's Medium beside the bold of Comfortaa better than its regular weight does.
+constexpr const char* CYRILLIC_FILE = "/usr/share/fonts/truetype/migmix/migmix-2p-bold.ttf";
 /// SDL measures in whole pixels, so glyphs are measured at a size where that is exact enough for any other.
 constexpr int MEASURING_SIZE = 1000;
 /// Glyphs are rendered at least this large and averaged down, which keeps their places true to a fraction of a pixel.
@@ -25,12 +27,20 @@ constexpr float MARGIN = 0.08f;
 class Font {
 public:
     static Font& Of(Typeface typeface) {
-        if (typeface == Typeface::Rounded) {
-            static Font rounded(typeface, ROUNDED_FILE);
-            return rounded;
+        switch (typeface) {
+            case Typeface::Rounded: {
+                static Font rounded(typeface, ROUNDED_FILE);
+                return rounded;
+            }
+            case Typeface::Japanese: {
+                static Font japanese(typeface, JAPANESE_FILE);
+                return japanese;
+            }
+            default: {
+                static Font cyrillic(typeface, CYRILLIC_FILE);
+                return cyrillic;
+            }
         }
-        static Font japanese(typeface, JAPANESE_FILE);
-        return japanese;
     }
 
     const Glyph* Find(char32_t character) {
@@ -86,8 +96,12 @@ Vec2 InkCenter(const Bitmap& line) {
 }  // namespace
 
 const Glyph* Glyph::Find(char32_t character, Typeface preferred) {
+    constexpr char32_t CYRILLIC_FIRST = 0x0400, CYRILLIC_LAST = 0x052F;
+    if (character >= CYRILLIC_FIRST && character <= CYRILLIC_LAST) {
+        if (const Glyph* glyph = Font::Of(Typeface::Cyrillic).Find(character)) return glyph;
+    }
     if (const Glyph* glyph = Font::Of(preferred).Find(character)) return glyph;
-    return Font::Of(preferred == Typeface::Rounded ? Typeface::Japanese : Typeface::Rounded).Find(character);
+    return Font::Of(preferred == Typeface::Japanese ? Typeface::Rounded : Typeface::Japanese).Find(character);
 }
 
 Vec2 GlyphImage::Min() const {

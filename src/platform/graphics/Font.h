@@ -4,13 +4,15 @@
 
 struct Bitmap;
 
-/// The game's two fonts: Comfortaa has Latin and Cyrillic, M+ 2 has Japanese and Latin.
-enum class Typeface { Rounded, Japanese };
+/// The game's fonts: Comfortaa has Latin, M+ 2 has Japanese and Latin, and MigMix 2P has M+ 2's Cyrillic. Comfortaa's
+/// own Cyrillic draws т, д and и as handwriting, which reads as other letters, so every Cyrillic letter comes from
+/// the third, whichever font a text prefers.
+enum class Typeface { Rounded, Japanese, Cyrillic };
 
 /// One character of one font, measured in ems from its origin on the baseline, y up.
 struct Glyph {
-    /// The glyph of `preferred`, else of the other font, else null. It lives as long as the program. Throws
-    /// `std::runtime_error` when a font is not installed.
+    /// The glyph of `preferred`, else of the other font, else null; a Cyrillic letter's is always the Cyrillic font's.
+    /// It lives as long as the program. Throws `std::runtime_error` when a font is not installed.
     static const Glyph* Find(char32_t character, Typeface preferred);
 
     /// False for blanks.

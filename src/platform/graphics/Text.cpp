@@ -30,6 +30,8 @@ constexpr float TOLERANCE = 0.01f;
 constexpr char32_t REPLACEMENT = U'\uFFFD';
 constexpr char32_t BYTE_ORDER_MARK = U'\uFEFF';
 constexpr char32_t ZERO_WIDTH_SPACE = U'\u200B';
+/// A hyphen that the text's language forbids a line to break at; it looks like any other.
+constexpr char32_t NO_BREAK_HYPHEN = U'\u2011';
 constexpr std::u32string_view NEVER_STARTS_LINE =
     U"、。，．・：；？！ー～〜…‥）」』】〕〉》］｝々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ％,.:;?!)]}%"
     U"»”";
@@ -85,8 +87,45 @@ bool IsKanji(char32_t code) {
     return (code >= 0x4E00 && code <= 0x9FFF) || code == U'々';
 }
 
+/// A letter of the alphabets that write words with spaces between them.
+bool IsLetter(char32_t code) {
+    return (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') ||
+           (code >= U'À' && code <= U'ɏ' && code != U'×' && code != U'÷') || (code >= U'Ѐ' && code <= U'ӿ');
+}
+
 bool IsDigit(char32_t code) {
     return code >= U'0' && code <= U'9';
+}
+
+/// Whether the word that ends just before `end`, past any blanks, is a number, which stays with the unit after it:
+/// digits with their group marks, and a sign in front.
+bool EndsInNumber(std::span<const Character> characters, std::size_t end) {
+    constexpr std::u32string_view MARKS = U",.:\u00A0", SIGNS = U"+-−×";
+    while (end > 0 && IsBlank(characters[end - 1].code)) --end;
+    if (end == 0 || !IsDigit(characters[end - 1].code)) return false;
+    std::size_t first = end;
+    while (first > 0 && !IsBlank(characters[first - 1].code)) --first;
+    for (std::size_t i = first; i < end; ++i) {
+        const char32_t code = characters[i].code;
+        const bool sign = i == first && SIGNS.find(code) != std::u32string_view::npos;
+        if (!IsDigit(code) && !sign && MARKS.find(code) == std::u32string_view::npos) return false;
+    }
+    return true;
+}
+
+/// Whether the word that ends just before `end`, past any blanks, is one letter («в», «y», "a"), or opens an
+/// exclamation or a question with a short word («¡No»): either leans so hard on the next that it never ends a line.
+bool EndsInShortWord(std::span<const Character> characters, std::size_t end) {
+    constexpr std::size_t SHORT_OPENING = 3;
+    while (end > 0 && IsBlank(characters[end - 1].code)) --end;
+    std::size_t first = end;
+    while (first > 0 && !IsBlank(characters[first - 1].code)) --first;
+    const bool opened = first < end && (characters[first].code == U'¡' || characters[first].code == U'¿');
+    const std::size_t letters = end - first - opened;
+    const auto isLetter = [](const Character& c) { return IsLetter(c.code); };
+    if (letters == 0 || !std::all_of(characters.begin() + first + opened, characters.begin() + end, isLetter))
+        return false;
+    return letters == 1 || (opened && letters <= SHORT_OPENING);
 }
 
 bool NeverStartsLine(char32_t code) {
@@ -100,7 +139,8 @@ bool NeverEndsLine(char32_t code) {
 /// Whether a line may begin at each character, one flag for each. Japanese writes no spaces, so a text whose phrases
 /// are marked with zero-width spaces breaks only there; one without marks may break between Japanese characters, but
 /// never inside a katakana word nor before the kana that follow a word. Either way a closing mark or a small kana never
-/// begins a line, nor does an opening one end it.
+/// begins a line, nor does an opening one end it, nor does a number end one apart from its unit, nor a word of one
+/// letter.
 std::vector<char> FindBreakPoints(std::span<const Character> characters) {
     const bool marked = std::ranges::any_of(characters, [](const Character& c) { return c.code == ZERO_WIDTH_SPACE; });
     std::vector<char> points(characters.size(), 0);
@@ -115,7 +155,8 @@ std::vector<char> FindBreakPoints(std::span<const Character> characters) {
         if (lastSeen && !IsBlank(after)) {
             const char32_t before = *lastSeen;
             if (before == U' ' || before == U'\u3000') {
-                points[i] = DASHES.find(after) == std::u32string_view::npos;
+                points[i] = DASHES.find(after) == std::u32string_view::npos && !EndsInNumber(characters, i) &&
+                            !EndsInShortWord(characters, i);
             } else if (NeverStartsLine(after) || NeverEndsLine(before)) {
                 points[i] = false;
             } else if (afterMark) {
@@ -183,7 +224,7 @@ std::vector<Character> Parse(std::string_view text, const TextStyle& style, bool
             if (code == U'\t') code = U' ';
             const Glyph* glyph = nullptr;
             if (TakesRoom(code)) {
-                glyph = Glyph::Find(code, style.font);
+                glyph = Glyph::Find(code == NO_BREAK_HYPHEN ? U'-' : code, style.font);
                 lacksGlyph |= !glyph;
                 if (!glyph) glyph = Glyph::Find(U'?', style.font);
             }
@@ -278,6 +319,9 @@ bool Leans(std::span<const Character> word) {
         // Russian
         U"во", U"со", U"ко", U"об", U"от", U"до", U"по", U"за", U"на", U"из", U"не", U"но", U"ни", U"для", U"без",
         U"под", U"над", U"при", U"про"};
+    // An opening mark belongs to the word it opens: «¡No» leans as «no» does.
+    constexpr std::u32string_view OPENING = U"¡¿«“„\"'(";
+    while (!word.empty() && OPENING.find(word.front().code) != std::u32string_view::npos) word = word.subspan(1);
     std::u32string lower;
     for (const Character& character : word) {
         char32_t code = character.code;
@@ -295,8 +339,9 @@ bool Leans(std::span<const Character> word) {
 }
 
 /// What ending a line at `end` costs besides its slack, in shares of the measure squared. A line that ends on a word
-/// that leans on the next, or on the first words of a sentence, reads as if they belonged to it, and a line of one
-/// word stands out in the middle of a paragraph, where `follows` another line. Only a space counts: Japanese breaks
+/// that leans on the next, or on the first words of a sentence, reads as if they belonged to it, as does one that
+/// leaves the last words of a sentence to the next; a line of one word stands out in the middle of a paragraph, where
+/// `follows` another line. Only a space counts: Japanese breaks
 /// between phrases.
 float BreakCost(std::span<const Character> characters, std::size_t start, std::size_t end, bool lone, bool follows,
                 float target) {
@@ -319,7 +364,18 @@ float BreakCost(std::span<const Character> characters, std::size_t start, std::s
         }
     }
     if (SENTENCE_ENDS.find(characters[last - 1].code) != std::u32string_view::npos) opening = 0;
-    return std::max(opening, Leans(characters.subspan(first, last - first)) ? LEANING_WORD : 0);
+    // Likewise the last words of a sentence at the start of the next line, "with." or "a point!".
+    float closing = 0, head = 0;
+    for (std::size_t i = end; i <= characters.size(); ++i) {
+        const bool over = i == characters.size() || characters[i].code == U'\n' || IsBlank(characters[i].code);
+        if (over && i > end && SENTENCE_ENDS.find(characters[i - 1].code) != std::u32string_view::npos) {
+            closing = OPENING_WORDS * std::max(0.0f, 1 - head / (OPENING_SHARE * target));
+            break;
+        }
+        if (i == characters.size() || characters[i].code == U'\n' || head > OPENING_SHARE * target) break;
+        head += characters[i].Advance();
+    }
+    return std::max({opening, closing, Leans(characters.subspan(first, last - first)) ? LEANING_WORD : 0});
 }
 
 /// Chooses where a text breaks: on as few lines as fit `limit`, each as near `target` wide as it can be, with no

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <regex>
 
+#include "core/localization/Hyphens.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/localization/Plural.h"
 #include "platform/content/ContentCheck.h"
@@ -103,7 +104,7 @@ TEST(PluralTest, EachLanguageTakesItsFormForEveryNumber) {
 
 TEST_F(LocalizationTest, ACountedTextTakesTheFormOfItsNumber) {
     WriteTables(
-        "Times\t{1}: {0, plural, one {# time} other {# times in {1}}}\t{1}で{0, plural, other {#回}}\t"
+        "Times\t{1}: {0, plural, one {# time} =2 {twice} other {# times in {1}}}\t{1}で{0, plural, other {#回}}\t"
         "{1}: {0, plural, one {# раз} few {# раза} many {# раз}}\n");
     LaunchScene();
     const auto times = [](Language language, const std::string& count) {
@@ -111,6 +112,9 @@ TEST_F(LocalizationTest, ACountedTextTakesTheFormOfItsNumber) {
     };
     EXPECT_EQ(times(Language::English, "1"), "Snail: 1 time");
     EXPECT_EQ(times(Language::English, "3"), "Snail: 3 times in Snail");
+    // A form for one number wins over its language's form, for that number alone.
+    EXPECT_EQ(times(Language::English, "2"), "Snail: twice");
+    EXPECT_EQ(times(Language::English, "12"), "Snail: 12 times in Snail");
     EXPECT_EQ(times(Language::Japanese, "3"), "Snailで3回");
     for (const auto& [count, text] : {std::pair{"1", "Snail: 1 раз"},
                                       {"3", "Snail: 3 раза"},
@@ -120,6 +124,24 @@ TEST_F(LocalizationTest, ACountedTextTakesTheFormOfItsNumber) {
         EXPECT_EQ(times(Language::Russian, count), text);
     }
     EXPECT_EQ(times(Language::English, "{1}#"), "Snail: {1}# times in Snail");
+}
+
+TEST_F(LocalizationTest, AWordKeepsItsHyphenWhereTheLanguageForbidsABreakThere) {
+    WriteTables("Talk\tmini-game\tミニ-ゲーム\tСкажем что-нибудь, кое-что по-своему о мини-играх\n");
+    LaunchScene();
+    // A table's text comes bound; a line may still break after the hyphen of a Russian compound.
+    EXPECT_EQ(LocalizationManager::Get("Talk", Language::Russian),
+              "Скажем что\u2011нибудь, кое\u2011что по\u2011своему о мини-играх");
+    EXPECT_EQ(LocalizationManager::Get("Talk", Language::English), "mini-game");
+    EXPECT_EQ(LocalizationManager::Get("Talk", Language::Japanese), "ミニ-ゲーム");
+    for (const auto& [language, text, bound] :
+         {std::tuple{Language::Portuguese, "Gaste-os, jogá-lo, guarda-roupa; 1-2 e -5",
+                     "Gaste\u2011os, jogá\u2011lo, "
+                     "guarda\u2011roupa; 1-2 e -5"},
+          {Language::Spanish, "¿Quieres un pisapapeles franco-alemán?", "¿Quieres un pisapapeles franco\u2011alemán?"},
+          {Language::Russian, "Что-То, Из-за - и ещё-раз", "Что\u2011То, Из\u2011за - и ещё-раз"}}) {
+        EXPECT_EQ(Hyphens::Bind(text, language), bound) << text;
+    }
 }
 
 TEST_F(LocalizationTest, CountsAreGroupedAsEachLanguageWritesThem) {
@@ -164,7 +186,7 @@ TEST_F(LocalizationTest, TheContentCheckRefusesACountedTextThatLacksAForm) {
         "Broken\t{0, plural, one {# day} other {# days}\t{0}日\t{0, plural, one {# день} few {# дня} "
         "lots {# дней}}\n"
         "Fine\t{0, plural, one {# day} other {# days}}\t{0}日目\tДней: {0}\n"
-        "Fine2\t{0, plural, one {# day} other {# days}}\t{0}日目\t{0, plural, one {# день} few {# дня} "
+        "Fine2\t{0, plural, one {# day} =2 {two days} other {# days}}\t{0}日目\t{0, plural, one {# день} few {# дня} "
         "many {# дней}}\n");
     LaunchScene();
     const std::vector<std::string> problems = ContentCheck::Problems("Lobby");

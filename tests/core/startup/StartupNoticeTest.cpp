@@ -76,7 +76,7 @@ TEST_F(StartupNoticeTest, ARefusedStartIsToldInTheGardensLanguageAndChangesNothi
 
 TEST_F(StartupNoticeTest, AFirstStartSpeaksTheSystemsLanguageOrEnglish) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ja", "ディスクの空き容量が足りないため"}, {"pt", "O disco está cheio"}, {"de", "The disk is full"}};
+        {"ja", "ディスクの空き容量が足りないので"}, {"pt", "O disco está cheio"}, {"de", "The disk is full"}};
     for (const auto& [system, words] : cases) {
         EXPECT_THAT(Refused(Cause::DiskFull, system, true), HasSubstr(words)) << system;
     }

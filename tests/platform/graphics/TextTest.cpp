@@ -42,7 +42,13 @@ TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
         {"one two three", "one two", U"onetwo|three"},
         {"one\n\ntwo", "one two", U"one||two"},
         {"guarda-chuva", "guarda-ch", U"guarda-|chuva"},
-        {"a 5\u00A0gold", "a 5 gol", U"a|5gold"},
+        {"at 5\u00A0gold", "at 5 gol", U"at|5gold"},
+        // A no-break hyphen is drawn as a hyphen, and a number stays with its unit.
+        {"say some\u2011thing", "say some-th", U"say|some-thing"},
+        {"aa aa aa 12 gold aa aa aa aa aa aa aa aa aa aa aa", "aa aa aa 12",
+         U"aaaaaa|12goldaa|aaaaaa|aaaaaa|aaaa|aaaa"},
+        {"aa aa aa 1,200 gold aa aa aa aa aa aa aa aa aa aa aa", "aa aa aa 1,200",
+         U"aaaaaa|1,200goldaa|aaaaaaaa|aaaaaaaa|aaaa"},
         {"あいうえお", "あいう", U"あいう|えお"},
         {"あいう。え", "あいう", U"あい|う。え"},
         {"あいちょっ", "あいう", U"あい|ちょっ"},
@@ -82,6 +88,19 @@ TEST(TextLayout, KeepsWordsWithTheWordsTheyLeadInto) {
         {"Cheerful and easy to please. A perfect first friend.", "Cheerful and easy to please.",
          U"Cheerfulandeasytoplease.|Aperfectfirstfriend."},
         {"Water the flower — every day", "Water the flower —", U"Watertheflower—|everyday"},
+        // An opening mark leans with its word; the last words of a sentence stay with it too.
+        // Nor does a word of one letter end a line, nor a short one that opens an exclamation.
+        // A word of one letter never ends a line, nor a short one that opens an exclamation.
+        {"Вскопай клетки без дождевиков и отметь флажком подозрительные и опасные клетки.", "клетки без дождевиков и",
+         U"Вскопайклетки|бездождевиков|иотметьфлажком|подозрительные|иопасныеклетки."},
+        {"Toca los topos cuando asomen y alcanza la meta a tiempo. ¡No toques la flor: resta un punto!",
+         "y alcanza la meta a tiempo. ¡No t",
+         U"Tocalostoposcuandoasomen|yalcanzalametaatiempo.|¡Notoqueslaflor:|restaunpunto!"},
+        {"aa aa aa ¡no toques aa aa aa aa aa aa aa aa aa aa aa", "aa aa aa ¡no",
+         U"aaaaaa|¡notoques|aaaaaaaa|aaaaaaaa|aaaaaa"},
+        {"Tap the moles as they pop up and reach the score in time. Spare the flower: it costs a point!",
+         "Tap the moles as they pop up",
+         U"Tapthemolesastheypopup|andreachthescoreintime.|Sparetheflower:|itcostsapoint!"},
         // Nor does a middle line hold one word alone.
         {"Робкая и нежная. Расцветает, когда её любят.", "Расцветает, когда",
          U"Робкаяинежная.|Расцветает,когда|еёлюбят."},
@@ -116,8 +135,9 @@ TEST(TextLayout, TakesEachGlyphFromTheFontThatHasIt) {
         return used;
     };
     using enum Typeface;
-    EXPECT_THAT(fonts(Rounded), testing::ElementsAre(Rounded, Rounded, Japanese));
-    EXPECT_THAT(fonts(Japanese), testing::ElementsAre(Japanese, Rounded, Japanese));
+    // Cyrillic letters come from one font whatever the text prefers.
+    EXPECT_THAT(fonts(Rounded), testing::ElementsAre(Rounded, Cyrillic, Japanese));
+    EXPECT_THAT(fonts(Japanese), testing::ElementsAre(Japanese, Cyrillic, Japanese));
 }
 
 TEST(TextLayout, DoesNotFitWhenItOverflowsIsCutOrLacksAGlyph) {
