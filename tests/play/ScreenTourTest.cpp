@@ -26,6 +26,28 @@ constexpr int WIDTH = 540;
 /// In pixels: a shadow or a rounded corner may hang over the edge.
 constexpr float SLACK = 3;
 
+/// In pixels: the least room between two things that must not touch.
+constexpr float MIN_GAP = 12;
+/// The shares of their heights that the pictures leave bare: below the game's name, and above a ribbon.
+constexpr float LOGO_FOOT = 0.17f;
+constexpr float RIBBON_TOP = 0.04f;
+
+/// Where an object's rectangle lies on the screen, in pixels.
+Rect OnScreen(const SceneObject& object) {
+    const Canvas& canvas = *object.GetInParents<Canvas>();
+    const Rect local = object.LocalRect();
+    const Vec2 one = canvas.WorldToScreen(object.ToWorld({local.min, 0}));
+    const Vec2 other = canvas.WorldToScreen(object.ToWorld({local.max, 0}));
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// The room between the foot of the game's name and the top of a ribbon below it, as they are drawn; negative where
+/// they overlap.
+float GapUnderLogo(const SceneObject& logo, const SceneObject& ribbon) {
+    const Rect name = OnScreen(logo), below = OnScreen(ribbon);
+    return (below.min.y + RIBBON_TOP * below.Height()) - (name.max.y - LOGO_FOOT * name.Height());
+}
+
 /// Walks through every screen in one language on a display of one height. With VERDALUNE_SHOTS naming a folder, it
 /// leaves a picture of each there.
 class ScreenTourTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
@@ -220,6 +242,8 @@ TEST_P(ScreenTourTest, TheWayIn) {
         Tap("SlideNext");
     }
     Look("Privacy");
+    // However long the notice, it keeps clear of the game's name above it.
+    EXPECT_GE(GapUnderLogo(*Find("TitlePicture/Logo"), *Find("Privacy/Window/Panel/Trim/Ribbon")), MIN_GAP);
     WaitAndTap("PrivacyAccept");
     ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Lobby"; }));
     Look("Loading", 0.1);
