@@ -72,6 +72,7 @@ protected:
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());
         EXPECT_THAT(UndimmedAmounts(), IsEmpty());
+        EXPECT_THAT(CrowdedRibbons(), IsEmpty());
         EXPECT_THAT(BareBands(Game().Shot()), IsEmpty());
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
             Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
