@@ -139,10 +139,13 @@ std::vector<std::string> LabelsOverControls() {
     std::vector<std::string> found;
     for (const TouchMap::Area& label : map.Labels()) {
         if (inRoom(*label.object)) continue;
-        // A gain flying into the wallet passes over whatever lies on its short way.
-        const Ref<SceneObject> holder = label.object->Parent();
-        if (holder && holder->Get<MoneyUI>() && holder->Get<MoneyUI>()->IsFlyer(*label.object)) continue;
         const Piece piece = Footprint(label);
+        // A gain flying into the wallet must read over whatever it passes, so it brings a plate of its own.
+        const Ref<MoneyUI> wallet = label.object->GetInParents<MoneyUI>();
+        if (wallet && wallet->IsFlyer(*label.object) && !(piece.plate && wallet->IsFlyer(*piece.plate))) {
+            found.push_back(
+                fmt::format("\"{}\" flies in with no plate of its own", label.object->Get<Label>()->Text()));
+        }
         const auto below = order.Of(*piece.owner, label.state), above = order(label);
         for (const TouchMap::Area& control : map.Areas()) {
             // A control that draws nothing, as the flower's touch areas, hides nothing.
