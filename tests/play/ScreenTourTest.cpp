@@ -33,7 +33,7 @@ constexpr float LOGO_FOOT = 0.17f;
 constexpr float RIBBON_TOP = 0.04f;
 
 /// Where an object's rectangle lies on the screen, in pixels.
-Rect OnScreen(const SceneObject& object) {
+Rect BoxOnScreen(const SceneObject& object) {
     const Canvas& canvas = *object.GetInParents<Canvas>();
     const Rect local = object.LocalRect();
     const Vec2 one = canvas.WorldToScreen(object.ToWorld({local.min, 0}));
@@ -44,7 +44,7 @@ Rect OnScreen(const SceneObject& object) {
 /// The room between the foot of the game's name and the top of a ribbon below it, as they are drawn; negative where
 /// they overlap.
 float GapUnderLogo(const SceneObject& logo, const SceneObject& ribbon) {
-    const Rect name = OnScreen(logo), below = OnScreen(ribbon);
+    const Rect name = BoxOnScreen(logo), below = BoxOnScreen(ribbon);
     return (below.min.y + RIBBON_TOP * below.Height()) - (name.max.y - LOGO_FOOT * name.Height());
 }
 
@@ -263,6 +263,23 @@ TEST_P(ScreenTourTest, TheWayIn) {
     Look("SecondVisit");
     ReturnAfter(-3600);
     Look("ClockLock");
+}
+
+TEST_P(ScreenTourTest, ALessonInWinter) {
+    options.now = "2027-01-10T12:00:00";
+    Launch();
+    PassSlideshow();
+    WaitAndTap("PrivacyAccept");
+    WaitForRoom();
+    Hold("PlantButton", 1.6);
+    ASSERT_TRUE(RunUntil([] { return CanTap("TopNext"); }));
+    // A lesson left waiting offers a way out, which must leave every amount along the top in view, the season's too.
+    ASSERT_TRUE(RunUntil([] { return CanTap("SkipTutorial"); }, 12));
+    Look("TutorialSkip");
+    const Rect skip = BoxOnScreen(*Find("SkipTutorial"));
+    for (const char* amount : {"SunlightPlace/Sunlight", "GoldPlace/ExchangeButton", "EventMoney/WinterMoney"}) {
+        EXPECT_FALSE(skip.Overlaps(BoxOnScreen(*Find(amount)))) << amount;
+    }
 }
 
 TEST_P(ScreenTourTest, TheRoom) {
