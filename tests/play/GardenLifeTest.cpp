@@ -109,6 +109,7 @@ TEST_F(GardenLifeTest, WhatIsSetInTheSettingsWindowOutlastsAKillOnceItCloses) {
     EXPECT_TRUE(Sees("Off") && Sees("On"));
     WaitAndTap("Russian");
     EXPECT_TRUE(Sees("Роза") && Sees("Выкл"));
+    EXPECT_THAT(Misfits(), testing::IsEmpty());
     Tap("Close");
     RunFrames();
 
