@@ -1,5 +1,8 @@
 #include "events/EventHooks.h"
 
+#include <utility>
+
+#include "core/localization/ChangeText.h"
 #include "economy/inventory/InventoryController.h"
 #include "economy/wallet/MoneyController.h"
 #include "events/EventController.h"
@@ -10,6 +13,7 @@
 
 REGISTER_COMPONENT(ActionOnActivateDeactivateEvent);
 REGISTER_COMPONENT(ChangeEventImage);
+REGISTER_COMPONENT(ChangeEventText);
 REGISTER_COMPONENT(ChangeSoundEvent);
 REGISTER_COMPONENT(CheckAndDeactivate);
 REGISTER_COMPONENT(CheckSnowSpecialButton);
@@ -66,6 +70,21 @@ bool ChangeEventImage::ShowEventPicture() {
 
 void ChangeEventImage::OnEventEnded() {
     _wheelImage->SetOverrideSprite(_oldSprite);
+}
+
+void ChangeEventText::Describe(Fields& fields) {
+    EventHook::Describe(fields);
+    fields.Required("text", _text);
+    fields.Required("key", _key).Names("text key");
+}
+
+void ChangeEventText::OnEventStarted() {
+    _oldKey = _text->Key();
+    _text->SetKey(_key);
+}
+
+void ChangeEventText::OnEventEnded() {
+    if (!_oldKey.empty()) _text->SetKey(std::exchange(_oldKey, {}));
 }
 
 void ChangeSoundEvent::Describe(Fields& fields) {

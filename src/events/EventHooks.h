@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 
+class ChangeText;
 class Image;
 class Sprite;
 struct EventSettings;
@@ -62,6 +63,20 @@ private:
     std::string _pathToLoadWheel;
     Ref<Image> _wheelImage;
     Ref<Sprite> _oldSprite;
+};
+
+/// Gives a text another key while its event runs, as a page that takes the event's name for its title.
+class ChangeEventText : public EventHook {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEventStarted() override;
+    void OnEventEnded() override;
+
+    Ref<ChangeText> _text;
+    std::string _key;
+    std::string _oldKey;
 };
 
 /// Makes its event's tracks the main playlist for the rest of the run, unless a mini-game's theme is playing.

@@ -4,9 +4,11 @@
 
 class FlowerObject;
 class Image;
+class Label;
 class Toggle;
 
-/// A row of the settings window: one flower's picture and the switch for its care reminders.
+/// A flower's entry in the settings window: her picture, her name in the current language and the switch for her care
+/// reminders.
 class InitFlowerObject : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -15,7 +17,11 @@ public:
     void NotifyFlower();
 
 private:
+    void OnCreate() override;
+    void ShowName();
+
     Ref<Toggle> _toggle;
     Ref<Image> _flowerImage;
+    Ref<Label> _flowerName;
     Ref<FlowerObject> _flowerObject;
 };

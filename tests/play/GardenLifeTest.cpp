@@ -95,12 +95,21 @@ TEST_F(GardenLifeTest, WhatIsSetInTheSettingsWindowOutlastsAKillOnceItCloses) {
     Tap("MusicToggle");
     std::vector<Vec2> reminders;
     for (const auto& control : Listing().controls) {
-        if (control.object->Get<InitFlowerObject>()) reminders.push_back(control.point);
+        if (control.object->Get<Toggle>() && control.object->GetInParents<InitFlowerObject>()) {
+            reminders.push_back(control.point);
+        }
     }
     ASSERT_EQ(reminders.size(), 2u);
+    // Each switch is named by its flower, and says which way it stands.
+    EXPECT_TRUE(Sees("Begonia") && Sees("Rose"));
+    EXPECT_FALSE(Sees("Off"));
     Tap(reminders[1]);
     EXPECT_TRUE(OwnedFlowerAt(0).ShowNotify());
     EXPECT_FALSE(OwnedFlowerAt(1).ShowNotify());
+    EXPECT_TRUE(Sees("Off") && Sees("On"));
+    WaitAndTap("Russian");
+    EXPECT_TRUE(Sees("Роза") && Sees("Выкл"));
+    EXPECT_THAT(Misfits(), testing::IsEmpty());
     Tap("Close");
     RunFrames();
 

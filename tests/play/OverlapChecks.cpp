@@ -22,6 +22,12 @@ constexpr float REACH = 90;
 constexpr float CLEARANCE = 4;
 /// Below this a plate lets what is under it show through.
 constexpr float SOLID = 0.9f;
+/// In shares of a ribbon's height: how far inside each end its front face begins, as the picture draws it; the room a
+/// title keeps from the face's ends; the gap that keeps two ribbons apart; and the room it keeps from a button.
+constexpr float RIBBON_FACE = 46.f / 112;
+constexpr float TITLE_ROOM = 0.2f;
+constexpr float RIBBON_GAP = 0.25f;
+constexpr float RIBBON_CLEARANCE = 0.15f;
 
 /// The order in which the scene draws its objects: by the canvas's order, and then in hierarchy order.
 class DrawOrder {
@@ -133,10 +139,13 @@ std::vector<std::string> LabelsOverControls() {
     std::vector<std::string> found;
     for (const TouchMap::Area& label : map.Labels()) {
         if (inRoom(*label.object)) continue;
-        // A gain flying into the wallet passes over whatever lies on its short way.
-        const Ref<SceneObject> holder = label.object->Parent();
-        if (holder && holder->Get<MoneyUI>() && holder->Get<MoneyUI>()->IsFlyer(*label.object)) continue;
         const Piece piece = Footprint(label);
+        // A gain flying into the wallet must read over whatever it passes, so it brings a plate of its own.
+        const Ref<MoneyUI> wallet = label.object->GetInParents<MoneyUI>();
+        if (wallet && wallet->IsFlyer(*label.object) && !(piece.plate && wallet->IsFlyer(*piece.plate))) {
+            found.push_back(
+                fmt::format("\"{}\" flies in with no plate of its own", label.object->Get<Label>()->Text()));
+        }
         const auto below = order.Of(*piece.owner, label.state), above = order(label);
         for (const TouchMap::Area& control : map.Areas()) {
             // A control that draws nothing, as the flower's touch areas, hides nothing.
@@ -225,6 +234,64 @@ std::vector<std::string> UndimmedAmounts() {
             }
             found.push_back(
                 fmt::format("\"{}\" is drawn over {}", label.object->Get<Label>()->Text(), dim.object->Path()));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> CrowdedRibbons() {
+    const TouchMap map;
+    struct Ribbon {
+        const SceneObject* object;
+        const TouchMap::Area* title;
+        Rect box;
+    };
+    std::vector<Ribbon> ribbons;
+    for (const TouchMap::Area& label : map.Labels()) {
+        const Ref<SceneObject> holder = label.object->Parent();
+        if (!holder || holder->Name() != "Ribbon" || !holder->Get<Image>()) continue;
+        ribbons.push_back(
+            {holder.Get(), &label, ScreenBox(holder->LocalRect(), label.state.worldToScreen * holder->WorldMatrix())});
+    }
+
+    std::vector<std::string> found;
+    for (const Ribbon& ribbon : ribbons) {
+        // A title is set in the middle of its box, as wide as its longest line.
+        const float height = ribbon.box.Height();
+        Label& title = *ribbon.title->object->Get<Label>();
+        const float half = title.Lines().Size().x * ribbon.title->visible.Width() / title.Box().Width() / 2;
+        const float middle = ribbon.title->visible.Center().x;
+        const float room =
+            std::min(middle - half - ribbon.box.min.x, ribbon.box.max.x - middle - half) - RIBBON_FACE * height;
+        if (room < TITLE_ROOM * height) {
+            found.push_back(fmt::format("\"{}\" leaves {:.0f} px at the ends of its ribbon", title.Text(), room));
+        }
+        const Ref<Canvas> layer = ribbon.object->GetInParents<Canvas>();
+        for (const TouchMap::Area& control : map.Areas()) {
+            if (!control.object->Get<Button>() || !control.object->Get<Image>() ||
+                control.object->GetInParents<Canvas>() != layer || control.object->IsWithin(ribbon.object) ||
+                ribbon.object->IsWithin(control.object)) {
+                continue;
+            }
+            if (Reaches(Grown(ribbon.box, RIBBON_CLEARANCE * height), control, 0)) {
+                found.push_back(fmt::format("{} runs into {}", ribbon.object->Path(), control.object->Path()));
+            }
+        }
+    }
+    // A window's ribbon over the ribbon of the page or screen behind it: a window over another window covers it whole.
+    const auto inWindow = [](const Ribbon& ribbon) { return ribbon.object->Parent()->Name() == "Trim"; };
+    for (std::size_t i = 0; i < ribbons.size(); ++i) {
+        for (std::size_t j = i + 1; j < ribbons.size(); ++j) {
+            const Ribbon &one = ribbons[i], &other = ribbons[j];
+            const std::string& words = one.title->object->Get<Label>()->Text();
+            if (words == other.title->object->Get<Label>()->Text()) {
+                found.push_back(fmt::format("\"{}\" is the title of two ribbons", words));
+            }
+            if (inWindow(one) == inWindow(other)) continue;
+            const float gap = std::max(one.box.min.y, other.box.min.y) - std::min(one.box.max.y, other.box.max.y);
+            const bool side = one.box.max.x <= other.box.min.x || other.box.max.x <= one.box.min.x;
+            if (side || gap >= RIBBON_GAP * std::min(one.box.Height(), other.box.Height())) continue;
+            found.push_back(fmt::format("{} lies {:.0f} px from {}", other.object->Path(), gap, one.object->Path()));
         }
     }
     return found;

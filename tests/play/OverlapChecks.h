@@ -13,3 +13,7 @@ std::vector<std::string> StrayCallouts();
 
 /// The wallet's amounts that a shown window's dim spreads over but leaves bright, since it is drawn under them.
 std::vector<std::string> UndimmedAmounts();
+
+/// The titles that come close to their ribbon's ends, the ribbons that run into a button, and the ribbons laid over or
+/// close under another: one line for each.
+std::vector<std::string> CrowdedRibbons();

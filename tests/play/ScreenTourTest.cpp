@@ -30,6 +30,28 @@ constexpr float SLACK = 3;
 /// what the game has to say; a game played in open air keeps its sky, where things fall and the player jumps.
 enum class Backdrop { Wall, Board };
 
+/// In pixels: the least room between two things that must not touch.
+constexpr float MIN_GAP = 12;
+/// The shares of their heights that the pictures leave bare: below the game's name, and above a ribbon.
+constexpr float LOGO_FOOT = 0.17f;
+constexpr float RIBBON_TOP = 0.04f;
+
+/// Where an object's rectangle lies on the screen, in pixels.
+Rect BoxOnScreen(const SceneObject& object) {
+    const Canvas& canvas = *object.GetInParents<Canvas>();
+    const Rect local = object.LocalRect();
+    const Vec2 one = canvas.WorldToScreen(object.ToWorld({local.min, 0}));
+    const Vec2 other = canvas.WorldToScreen(object.ToWorld({local.max, 0}));
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+/// The room between the foot of the game's name and the top of a ribbon below it, as they are drawn; negative where
+/// they overlap.
+float GapUnderLogo(const SceneObject& logo, const SceneObject& ribbon) {
+    const Rect name = BoxOnScreen(logo), below = BoxOnScreen(ribbon);
+    return (below.min.y + RIBBON_TOP * below.Height()) - (name.max.y - LOGO_FOOT * name.Height());
+}
+
 /// Walks through every screen in one language on a display of one height. With VERDALUNE_SHOTS naming a folder, it
 /// leaves a picture of each there.
 class ScreenTourTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
@@ -54,6 +76,7 @@ protected:
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());
         EXPECT_THAT(UndimmedAmounts(), IsEmpty());
+        EXPECT_THAT(CrowdedRibbons(), IsEmpty());
         const Bitmap shot = Game().Shot();
         EXPECT_THAT(BareBands(shot), IsEmpty());
         // Across a wide screen a board fills the height and leaves the sides to its backdrop, as a page does.
@@ -229,6 +252,8 @@ TEST_P(ScreenTourTest, TheWayIn) {
         Tap("SlideNext");
     }
     Look("Privacy");
+    // However long the notice, it keeps clear of the game's name above it.
+    EXPECT_GE(GapUnderLogo(*Find("TitlePicture/Logo"), *Find("Privacy/Window/Panel/Trim/Ribbon")), MIN_GAP);
     WaitAndTap("PrivacyAccept");
     ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Lobby"; }));
     Look("Loading", 0.1);
@@ -247,6 +272,23 @@ TEST_P(ScreenTourTest, TheWayIn) {
     Look("SecondVisit");
     ReturnAfter(-3600);
     Look("ClockLock");
+}
+
+TEST_P(ScreenTourTest, ALessonInWinter) {
+    options.now = "2027-01-10T12:00:00";
+    Launch();
+    PassSlideshow();
+    WaitAndTap("PrivacyAccept");
+    WaitForRoom();
+    Hold("PlantButton", 1.6);
+    ASSERT_TRUE(RunUntil([] { return CanTap("TopNext"); }));
+    // A lesson left waiting offers a way out, which must leave every amount along the top in view, the season's too.
+    ASSERT_TRUE(RunUntil([] { return CanTap("SkipTutorial"); }, 12));
+    Look("TutorialSkip");
+    const Rect skip = BoxOnScreen(*Find("SkipTutorial"));
+    for (const char* amount : {"SunlightPlace/Sunlight", "GoldPlace/ExchangeButton", "EventMoney/WinterMoney"}) {
+        EXPECT_FALSE(skip.Overlaps(BoxOnScreen(*Find(amount)))) << amount;
+    }
 }
 
 TEST_P(ScreenTourTest, TheRoom) {

@@ -1,3 +1,4 @@
+#include "core/localization/ChangeText.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/catalogue/ProductConfig.h"
 #include "economy/market/MarketController.h"
@@ -72,6 +73,12 @@ protected:
             EXPECT_EQ(Get<Image>(page)->ShownSprite()->Path(), dusk ? "Events/Halloween/Meadow" : "Title/Meadow");
         }
         EXPECT_EQ(Get<Image>("Menu/Awning")->ShownSprite()->Path(), dusk ? "Events/Halloween/Awning" : "Kit/Awning");
+        const bool winter = running && season.name == "Winter";
+        EXPECT_EQ(Get<Image>("Wheel/Page")->ShownSprite()->Path(), winter ? "Events/Winter/Wall" : "Kit/Wallpaper");
+        EXPECT_EQ(Get<Image>("Wheel/Page/Awning")->ShownSprite()->Path(),
+                  winter ? "Events/Winter/Awning" : "Kit/Awning");
+        EXPECT_EQ(Get<ChangeText>("Wheel/Page/Sheet/Ribbon/Title")->Key(),
+                  winter ? "Wheel_WinterTitle" : "Wheel_Title");
         EXPECT_EQ(ProductConfig::Instance().GetProduct(season.ware)->AvaibleForBuy(), running);
     }
 };

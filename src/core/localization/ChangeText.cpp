@@ -1,5 +1,7 @@
 #include "core/localization/ChangeText.h"
 
+#include <utility>
+
 #include "core/localization/LocalizationManager.h"
 #include "platform/widgets/Label.h"
 
@@ -19,6 +21,11 @@ void ChangeText::OnEnable() {
 
 void ChangeText::OnDisable() {
     LocalizationManager::onLanguageChenged.Remove(this, &ChangeText::Refresh);
+}
+
+void ChangeText::SetKey(std::string key) {
+    _keyLocalize = std::move(key);
+    if (_label) Refresh();
 }
 
 void ChangeText::Refresh() {

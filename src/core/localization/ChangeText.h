@@ -12,6 +12,10 @@ class ChangeText : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    const std::string& Key() const { return _keyLocalize; }
+    /// Shows another text from now on.
+    void SetKey(std::string key);
+
 private:
     void OnEnable() override;
     void OnDisable() override;

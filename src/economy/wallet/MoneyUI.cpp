@@ -46,14 +46,20 @@ void MoneyUI::Describe(Fields& fields) {
     fields.Required("type", _type);
     fields.Required("countLable", _countLable);
     fields.Optional("addedCount", _addedCount);
+    fields.Optional("flyer", _flyer);
     fields.Optional("startPosition", _startPosition);
     fields.Optional("endPosition", _endPosition);
     fields.Optional("imageCurrency", _imageCurrency);
     fields.Check(!_addedCount || (_startPosition && _endPosition), "addedCount needs both ends of its flight");
+    fields.Check(!_flyer || _addedCount, "flyer needs addedCount");
 }
 
 bool MoneyUI::IsFlyer(const SceneObject& object) const {
-    return _addedCount && &_addedCount->Object() == &object;
+    return _addedCount && object.IsWithin(&Flyer());
+}
+
+SceneObject& MoneyUI::Flyer() const {
+    return _flyer ? *_flyer : _addedCount->Object();
 }
 
 void MoneyUI::OnStart() {
@@ -77,7 +83,8 @@ void MoneyUI::OnDisable() {
 void MoneyUI::Land() {
     _flyingGain = 0;
     Tween::Kill(this);
-    if (_addedCount) _addedCount->Object().SetActive(false);
+    if (_addedCount) Flyer().SetActive(false);
+    if (_flyer) _countLable->SetAlpha(1);
     if (_endPosition) _endPosition->SetLocalScale(1);
 }
 
@@ -109,10 +116,12 @@ void MoneyUI::ShowGain(int gain) {
     const int flying = _flyingGain + gain;
     Land();
     _flyingGain = flying;
-    SceneObject& flyer = _addedCount->Object();
+    SceneObject& flyer = Flyer();
     _addedCount->SetText("+" + Numbers::Count(flying));
     flyer.SetActive(true);
     flyer.SetPosition(_startPosition->Position());
+    // A plate lands on the amount, so the amount gives way to it until the new one shows.
+    if (_flyer) _countLable->SetAlpha(0);
     Tween::Move(flyer, _endPosition->Position(), FLIGHT_TIME).SetTarget(this).OnComplete([this] { Land(); });
     Tween::Scale(_endPosition, PULSE_SCALE, FLIGHT_TIME / 2).SetTarget(this).OnComplete([this] {
         Tween::Scale(_endPosition, 1.f, FLIGHT_TIME / 2).SetTarget(this);

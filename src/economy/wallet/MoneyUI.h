@@ -11,7 +11,7 @@ class Label;
 class MoneyUI : public Component {
 public:
     void Describe(Fields& fields) override;
-    /// Whether the object is the "+N" that flies in.
+    /// Whether the object is the "+N" that flies in, or a part of it.
     bool IsFlyer(const SceneObject& object) const;
 
 private:
@@ -22,12 +22,15 @@ private:
     void ShowGain(int gain);
     /// Ends a gain's flight at once, leaving the label as it rests.
     void Land();
+    SceneObject& Flyer() const;
     /// Whether nothing lies over the amount that a gain flies into.
     bool IsInSight() const;
 
     MoneyType _type = MoneyType::Sunlight;
     Ref<Label> _countLable;
     Ref<Label> _addedCount;
+    /// What flies: the gain's label, or the plate that it stands on.
+    Ref<SceneObject> _flyer;
     Ref<SceneObject> _startPosition;
     Ref<SceneObject> _endPosition;
     Ref<Image> _imageCurrency;

@@ -1,5 +1,7 @@
 #include "flower/speech/FlowerChatUI.h"
 
+#include <algorithm>
+
 #include "flower/FlowerObject.h"
 #include "platform/animation/Tween.h"
 #include "platform/scene/Time.h"
@@ -18,13 +20,15 @@ constexpr float POLL_SECONDS = 1;
 }  // namespace
 
 void FlowerChatUI::Describe(Fields& fields) {
-    auto& [little, medium, big] = _bubbles;
+    auto& [little, medium, big, seed] = _bubbles;
     fields.Required("littleCanvas", little.canvas);
     fields.Required("littleText", little.text);
     fields.Required("mediumCanvas", medium.canvas);
     fields.Required("mediumText", medium.text);
     fields.Required("bigCanvas", big.canvas);
     fields.Required("bigText", big.text);
+    fields.Required("seedCanvas", seed.canvas);
+    fields.Required("seedText", seed.text);
 }
 
 void FlowerChatUI::OnCreate() {
@@ -78,7 +82,7 @@ Routine FlowerChatUI::RunQueue() {
 }
 
 Routine FlowerChatUI::ShowMessage(InfoMessage line) {
-    const Bubble& bubble = line.level == 0 || line.level == 1 ? _bubbles[line.level] : _bubbles.back();
+    const Bubble& bubble = _bubbles[std::min<std::size_t>(line.level, _bubbles.size() - 1)];
     bubble.text->SetText(line.message);
     bubble.canvas->Object().SetLocalScale(0);
     FadeBubble(bubble, 1);

@@ -17,7 +17,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// `currentLevel` picks the bubble: 0 the little one, 1 the medium one, and any other the big one. A forced line
+    /// `currentLevel` is the speaker's size, which picks the bubble: a seed speaks from above its head. A forced line
     /// drops what waits for its own kind and for the shown one, and replaces the bubble on screen.
     void AddMessageInQueue(const std::string& text, int currentLevel, FlowerType flower, bool forceQuitOther);
     /// The bubble on screen stays.
@@ -42,7 +42,8 @@ private:
     Routine ShowMessage(InfoMessage line);
     void FadeBubble(const Bubble& bubble, float to);
 
-    std::array<Bubble, 3> _bubbles;
+    /// One for each size, in the order of `SizeFlower`.
+    std::array<Bubble, 4> _bubbles;
     std::map<FlowerType, std::deque<InfoMessage>> _dictionaryListSays;
     FlowerType _shownType = FlowerType::None;
     RoutineHandle _showing;
