@@ -265,7 +265,8 @@ TEST_P(ScreenTourTest, TheRoom) {
 }
 
 TEST_P(ScreenTourTest, TheShopAndTheBank) {
-    StartInRoom({.items = {{"TeaCup", 1}}, .money = {{MoneyType::Sunlight, 900}, {MoneyType::Gold, 40}}});
+    StartInRoom({.items = {{"TeaCup", 1}, {"DaisyHat", 1}, {"Fertilizer", 2}},
+                 .money = {{MoneyType::Sunlight, 900}, {MoneyType::Gold, 40}}});
     Open("ShopButton", "ShopItems");
     Visit("FertilizerShopProduct", "Purchase", "MessageNo");
     Visit("RulesButton", "ShopRules");
