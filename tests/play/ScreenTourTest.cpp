@@ -246,6 +246,9 @@ TEST_P(ScreenTourTest, TheRoom) {
                  .items = {{"Secateurs", 1}, {"Camp", 1}},
                  .money = {{MoneyType::Sunlight, 500}}});
     Look("Room");
+    // The wardrobe waits for the weeds to go, and a tap on it says so.
+    Tap(PointOf("WardrobeButton"));
+    Look("WardrobeBarred", 1.5);
     Visit("HelpButton", "Help");
     Visit("SettingsButton", "Settings");
     Visit("ExchangeButton", "Exchange", "MessageNo");
