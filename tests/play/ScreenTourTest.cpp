@@ -48,6 +48,7 @@ protected:
         EXPECT_THAT(BadlySetTexts(Listing()), IsEmpty());
         EXPECT_THAT(Crowding(), IsEmpty());
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
+        EXPECT_THAT(StrayPlates(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());
         EXPECT_THAT(UndimmedAmounts(), IsEmpty());
         EXPECT_THAT(BareBands(Game().Shot()), IsEmpty());
@@ -302,7 +303,7 @@ TEST_P(ScreenTourTest, TheWardrobe) {
 }
 
 TEST_P(ScreenTourTest, WhatRenewsDaily) {
-    StartInRoom();
+    StartInRoom({.flowers = {{.id = "Begonia"}, {.id = "Violet"}, {.id = "Rose"}}});
     Open("DayButton", "Quests");
     Visit("Chest", "Chest", "MessageOk");
     Open("GiftTab", "GiftTab");
@@ -314,6 +315,9 @@ TEST_P(ScreenTourTest, WhatRenewsDaily) {
     Look("Prize");
     Tap("MessageOk");
     Look("WheelResting");
+    // Both countdowns in the room, over the other flowers' column.
+    WaitAndTap("CloseWheel");
+    Look("DailyResting");
 }
 
 TEST_P(ScreenTourTest, TheGames) {
