@@ -318,6 +318,9 @@ TEST_P(ScreenTourTest, WhatRenewsDaily) {
     // Both countdowns in the room, over the other flowers' column.
     WaitAndTap("CloseWheel");
     Look("DailyResting");
+    // The second day holds two things, and the strip shows the one that came.
+    ReturnAfter(24 * 3600);
+    Visit("GiftButton", "SecondGift", "GiftOk");
 }
 
 TEST_P(ScreenTourTest, TheGames) {
