@@ -147,6 +147,22 @@ TEST_F(LauncherTest, DuringHalloweenEachWinAlsoPaysAMushroomForEachStepOfDifficu
     EXPECT_EQ(AuthoredSunlight(), authored);
 }
 
+TEST_F(LauncherTest, EachDifficultyPromisesTheHappinessInTheWordsThatTheWinReportsIt) {
+    StartInRoom({.flowers = {{.happiness = 10}}});
+    for (const TypeComplexity difficulty : DIFFICULTIES) {
+        const std::string name(EnumName(difficulty));
+        if (!IsShown("GamesMenu/Menu")) WaitAndTap("GamesButton");
+        Run(0.5);
+        const std::string promised = Get<Label>("Difficulties/" + name + "/Pay/Joy/Count")->Text();
+        Begin(TypeMiniGame::MatchCards, difficulty);
+        WinMatchCards();
+        Run(0.5);
+        if (CanTap("MessageOk")) Tap("MessageOk");
+        EXPECT_EQ(Get<Label>("GameResult/Gain")->Text(), promised) << name;
+        AnswerResult("GameExit");
+    }
+}
+
 TEST_F(LauncherTest, AFlowerThatIsNearlyHappyGetsOnlyWhatItHasRoomFor) {
     StartInRoom({.flowers = {{.happiness = 99.5}, {.id = "Rose", .happiness = 94}}});
     Begin(TypeMiniGame::MatchCards, TypeComplexity::Hard);
