@@ -281,6 +281,10 @@ TEST_P(ScreenTourTest, TheShopAndTheBank) {
     WaitAndTap("SetOk");
     WaitAndTap("CloseShop");
     Open("BankButton", "Bank");
+    // Once the starter pack is taken, the packs close up over its place.
+    WaitAndTap("TakeStarterPack");
+    for (int box = 0; box < 3 && RunUntil([] { return CanTap("MessageOk"); }, 2); ++box) Tap("MessageOk");
+    Look("BankWithoutStarter");
 }
 
 TEST_P(ScreenTourTest, TheWardrobe) {
