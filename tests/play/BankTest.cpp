@@ -98,8 +98,12 @@ TEST_F(BankTest, TheStarterPackIsTheCheapestWithNewFlowersAndIsGrantedOnce) {
 
     WaitAndTap("StarterPackButton");
     EXPECT_TRUE(Sees(LocalizationManager::Format("Newbee_pack_contains", 60)));
+    // What gold is for takes the starter pack's place once it is gone, rather than a gap.
+    const std::string tip = LocalizationManager::Get("Shop_RuleGold");
+    EXPECT_FALSE(Sees(tip));
     WaitAndTap("TakeStarterPack");
     EXPECT_FALSE(CanTap("TakeStarterPack"));
+    EXPECT_TRUE(RunUntil([&] { return Sees(tip); }, 1));
     Back();
     RunFrames();
     EXPECT_FALSE(CanTap("StarterPackButton"));
@@ -110,6 +114,8 @@ TEST_F(BankTest, TheStarterPackIsTheCheapestWithNewFlowersAndIsGrantedOnce) {
     EXPECT_THAT(InventoryController::instance->GetFlowers(), SizeIs(4));
     EXPECT_EQ(Gold(), 60);
     EXPECT_FALSE(CanTap("StarterPackButton"));
+    WaitAndTap("BankButton");
+    EXPECT_TRUE(Sees(tip));
 }
 
 TEST_F(BankTest, AStarterPackWithoutRewardsIsNotOfferedAgainAfterAKill) {

@@ -1,5 +1,7 @@
 #include "core/clock/TimerSystem.h"
+#include "core/localization/LocalizationManager.h"
 #include "economy/bank/BankUI.h"
+#include "economy/catalogue/ProductConfig.h"
 #include "platform/widgets/Image.h"
 #include "progression/gift/GiftReward.h"
 #include "progression/wheel/WheelOfFortuneUI.h"
@@ -82,6 +84,37 @@ TEST_F(GiftTest, ADayBeyondTheListStartsTheCycleAgainAndCandidatesAreDrawnByWeig
     int purses = 0;
     for (int draw = 0; draw < 2000; ++draw) purses += GiftReward::insatnce->GetRandomRewardByDay(1) == "GoldPurse";
     EXPECT_NEAR(purses, 1500, 100);
+}
+
+TEST_F(GiftTest, TheStripShowsTheItemThatADayOfTwoGaveAndTheHintSaysTheGameDraws) {
+    WriteContent("Gift/Days.xml", R"(
+        <Template><Object><GiftReward>
+          <listDays><listReward product="Soil" weight="1"/><listRewardInfo id="Soil"/></listDays>
+          <listDays>
+            <listReward product="GoldCoins" weight="0"/><listReward product="GoldPurse" weight="1"/>
+            <listRewardInfo id="GoldCoins"/><listRewardInfo id="GoldPurse"/>
+          </listDays>
+        </GiftReward></Object></Template>)");
+    StartInRoom();
+    WaitAndTap("GiftButton");
+    Run(0.5);
+    Tap("GiftOk");
+    ReturnAfter(DAY);
+    WaitAndTap("GiftButton");
+    Run(0.5);
+    // The strip's second day, which the first candidate of that day stood for until it was opened.
+    std::vector<Ref<SceneObject>> days;
+    for (const auto& day : Find("GiftOpened/Strip")->ChildList()) {
+        if (day->ActiveSelf()) days.emplace_back(day.get());
+    }
+    ASSERT_EQ(days.size(), 2u);
+    const Ref<Image> given = days[1]->Find("Icon")->Get<Image>();
+    EXPECT_EQ(given->ShownSprite(), ProductConfig::Instance().GetProduct("GoldPurse")->ProductSprite());
+
+    WaitAndTap("GiftOk");
+    WaitAndTap("DayButton");
+    WaitAndTap("GiftTab");
+    EXPECT_TRUE(Sees(LocalizationManager::Get("Gift_HintDrawn")));
 }
 
 class WheelTest : public GardenTest {

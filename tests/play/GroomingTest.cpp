@@ -1,10 +1,13 @@
 #include "care/Needs.h"
 #include "care/weeding/FlowerScratch.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/localization/Numbers.h"
 #include "economy/inventory/InventoryController.h"
 #include "flower/FlowerObject.h"
 #include "flower/view/FlowerAnimation.h"
 #include "flower/view/FlowerCurls.h"
 #include "platform/animation/CharacterModel.h"
+#include "platform/widgets/Label.h"
 #include "tests/play/PlayerTest.h"
 
 namespace {
@@ -141,4 +144,21 @@ TEST_F(GroomingTest, FiveStrokesCombACurlAndTheLastCurlMeetsTheNeed) {
     CombAllCurls();
     EXPECT_FALSE(ShownFlower().IsDue(FlowerCareType::Combing));
     EXPECT_EQ(CountOf("Camp"), 1);
+}
+
+/// The counters of both cares say how far they have come on one line, whatever the count and the language, so that
+/// their card does not change its shape while the player works.
+TEST_F(GroomingTest, EachCountersWordsKeepToOneLineInEveryLanguage) {
+    Begin(FlowerCareType::Combing, "Camp");
+    const Ref<Label> counter = Get<Label>("Combing/Counter");
+    for (const Language language : EnumValues<Language>()) {
+        if (language == Language::Non) continue;
+        LocalizationManager::SetCurrentLanguage(language);
+        for (const char* key : {"Combed_curls", "Cut_weeds"}) {
+            for (int done = 0; done <= 5; ++done) {
+                counter->SetText(LocalizationManager::Format(key, Numbers::OutOf(done, 5)));
+                EXPECT_EQ(counter->Lines().Lines().size(), 1u) << counter->Text();
+            }
+        }
+    }
 }

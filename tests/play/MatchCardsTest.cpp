@@ -1,3 +1,4 @@
+#include "core/ExtensionMethods.h"
 #include "core/clock/TimerSystem.h"
 #include "core/localization/LocalizationManager.h"
 #include "economy/catalogue/ProductConfig.h"
@@ -46,6 +47,27 @@ TEST_F(MatchCardsTest, EachDifficultyIsWonForOneEnergyAndPaysItsSunlightAndHappi
         EXPECT_NEAR(ShownFlower().PercentHappyness(), happiness + 2 * level, 0.1);
         AnswerResult("GameExit");
     }
+}
+
+TEST_F(MatchCardsTest, TheClockShowsTheWholeLimitWhileTheCardsAreDealtAndStartsWithTheFirstTurn) {
+    StartInRoom();
+    Begin(TypeMiniGame::MatchCards, TypeComplexity::Easy);
+    const auto clock = [] { return Get<Label>("MiniGames/Time/Count")->Text(); };
+    const std::string limit = ExtensionMethods::SecondsToTime(100);
+    const Ref<MatchCardUI> first = Playable().front();
+    // A tap while the cards fly in turns nothing, and the clock waits for the last of them.
+    for (double dealt = 0; dealt < 2.4; dealt += 0.3) {
+        EXPECT_EQ(clock(), limit) << dealt;
+        Tap(OnScreen(first->Object()));
+        Run(0.3);
+        EXPECT_FALSE(first->card.open) << dealt;
+    }
+    Run(0.4);
+    EXPECT_EQ(clock(), limit);
+    Tap(OnScreen(first->Object()));
+    Run(1.2);
+    EXPECT_TRUE(first->card.open);
+    EXPECT_EQ(clock(), ExtensionMethods::SecondsToTime(99));
 }
 
 TEST_F(MatchCardsTest, EveryThirdMissBringsAPenaltyAndARestartAfterTheTimeLimitDealsAfresh) {
@@ -125,6 +147,22 @@ TEST_F(LauncherTest, DuringHalloweenEachWinAlsoPaysAMushroomForEachStepOfDifficu
         AnswerResult("GameExit");
     }
     EXPECT_EQ(AuthoredSunlight(), authored);
+}
+
+TEST_F(LauncherTest, EachDifficultyPromisesTheHappinessInTheWordsThatTheWinReportsIt) {
+    StartInRoom({.flowers = {{.happiness = 10}}});
+    for (const TypeComplexity difficulty : DIFFICULTIES) {
+        const std::string name(EnumName(difficulty));
+        if (!IsShown("GamesMenu/Menu")) WaitAndTap("GamesButton");
+        Run(0.5);
+        const std::string promised = Get<Label>("Difficulties/" + name + "/Pay/Joy/Count")->Text();
+        Begin(TypeMiniGame::MatchCards, difficulty);
+        WinMatchCards();
+        Run(0.5);
+        if (CanTap("MessageOk")) Tap("MessageOk");
+        EXPECT_EQ(Get<Label>("GameResult/Gain")->Text(), promised) << name;
+        AnswerResult("GameExit");
+    }
 }
 
 TEST_F(LauncherTest, AFlowerThatIsNearlyHappyGetsOnlyWhatItHasRoomFor) {

@@ -4,12 +4,14 @@
 #include <unordered_map>
 
 #include "economy/wallet/MoneyUI.h"
+#include "platform/graphics/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScreenListing.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TouchMap.h"
 
 namespace {
@@ -171,6 +173,52 @@ std::vector<std::string> LabelsOverControls() {
             if (parted) continue;
             found.push_back(fmt::format("\"{}\" {} {}", label.object->Get<Label>()->Text(),
                                         over ? "stands over" : "is under", control.object->Path()));
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> StrayPlates() {
+    const TouchMap map;
+    const DrawOrder order;
+    const ScreenListing listing = ScreenListing::Take();
+    const Ref<SceneObject> room = Scene::Root().Find("BackgroundCanvas");
+    const auto inRoom = [&](const SceneObject& object) { return room && object.IsWithin(room); };
+    const Rect screen{Vec2(-SLACK), Screen::Size() + SLACK};
+
+    std::vector<std::string> found;
+    for (const TouchMap::Area& label : map.Labels()) {
+        // A list or a mask is meant to cut what it holds.
+        if (inRoom(*label.object) || label.object->GetInParents<ScrollView>() || label.object->GetInParents<Clip>()) {
+            continue;
+        }
+        const Ref<SceneObject> holder = label.object->Parent();
+        if (holder && holder->Get<MoneyUI>() && holder->Get<MoneyUI>()->IsFlyer(*label.object)) continue;
+        const Piece piece = Footprint(label);
+        if (piece.owner == label.object) continue;
+        const SceneObject& plate = *piece.owner;
+        const Ref<Image> look = plate.Get<Image>();
+        if (!look || !look->GetSprite() || look->GetSprite()->Path() != "Kit/PillDark") continue;
+        const Rect box = ScreenBox(plate.LocalRect(), label.state.worldToScreen * plate.WorldMatrix());
+        // What a window covers is out of play, wherever it lies.
+        const TouchMap::Area* top = map.TopmostAt(box.Center());
+        if (top && order(*top) > order.Of(plate, label.state) && !BelongTogether(plate, *top->object)) continue;
+        const std::string text = label.object->Get<Label>()->Text();
+        if (box.Intersection(screen) != box) found.push_back(fmt::format("the plate of \"{}\" crosses the edge", text));
+        for (const TouchMap::Area& control : map.Areas()) {
+            // Only what a finger can reach now: a hidden dock does not count.
+            const bool inReach =
+                std::ranges::count(listing.controls, control.object, &ScreenListing::ControlEntry::object) > 0;
+            if (!inReach || !control.object->Get<Button>() || !control.object->Get<Image>() ||
+                inRoom(*control.object) || BelongTogether(plate, *control.object) ||
+                BelongTogether(*label.object, *control.object)) {
+                continue;
+            }
+            // A plate on a button, as its countdown or caption, is that button's.
+            if (control.visible.Contains(box.Center())) continue;
+            if (Reaches(Grown(box, CLEARANCE), control, 0)) {
+                found.push_back(fmt::format("the plate of \"{}\" crowds {}", text, control.object->Path()));
+            }
         }
     }
     return found;

@@ -8,6 +8,10 @@
 /// that a backdrop merely dims. One line for each.
 std::vector<std::string> LabelsOverControls();
 
+/// The short labels on plates of their own, as a countdown's pill or a badge's word, whose plate crosses the screen's
+/// edge or comes within reach of a button that it does not stand on: a pill too wide for its column. One line for each.
+std::vector<std::string> StrayPlates();
+
 /// The arrows of the shown help notes that point at nothing a player can tap or read close beyond their tips.
 std::vector<std::string> StrayCallouts();
 

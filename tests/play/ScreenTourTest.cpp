@@ -74,6 +74,7 @@ protected:
         EXPECT_THAT(BadlySetTexts(Listing(), options.language), IsEmpty());
         EXPECT_THAT(Crowding(), IsEmpty());
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
+        EXPECT_THAT(StrayPlates(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());
         EXPECT_THAT(UndimmedAmounts(), IsEmpty());
         EXPECT_THAT(CrowdedRibbons(), IsEmpty());
@@ -297,6 +298,9 @@ TEST_P(ScreenTourTest, TheRoom) {
                  .items = {{"Secateurs", 1}, {"Camp", 1}},
                  .money = {{MoneyType::Sunlight, 500}}});
     Look("Room");
+    // The wardrobe waits for the weeds to go, and a tap on it says so.
+    Tap(PointOf("WardrobeButton"));
+    Look("WardrobeBarred", 1.5);
     Visit("HelpButton", "Help");
     Visit("SettingsButton", "Settings");
     Visit("ExchangeButton", "Exchange", "MessageNo");
@@ -316,7 +320,8 @@ TEST_P(ScreenTourTest, TheRoom) {
 }
 
 TEST_P(ScreenTourTest, TheShopAndTheBank) {
-    StartInRoom({.items = {{"TeaCup", 1}}, .money = {{MoneyType::Sunlight, 900}, {MoneyType::Gold, 40}}});
+    StartInRoom({.items = {{"TeaCup", 1}, {"DaisyHat", 1}, {"Fertilizer", 2}},
+                 .money = {{MoneyType::Sunlight, 900}, {MoneyType::Gold, 40}}});
     Open("ShopButton", "ShopItems");
     Visit("FertilizerShopProduct", "Purchase", "MessageNo");
     Visit("RulesButton", "ShopRules");
@@ -327,6 +332,10 @@ TEST_P(ScreenTourTest, TheShopAndTheBank) {
     WaitAndTap("SetOk");
     WaitAndTap("CloseShop");
     Open("BankButton", "Bank");
+    // Once the starter pack is taken, the packs close up over its place.
+    WaitAndTap("TakeStarterPack");
+    for (int box = 0; box < 3 && RunUntil([] { return CanTap("MessageOk"); }, 2); ++box) Tap("MessageOk");
+    Look("BankWithoutStarter");
 }
 
 TEST_P(ScreenTourTest, TheWardrobe) {
@@ -349,7 +358,7 @@ TEST_P(ScreenTourTest, TheWardrobe) {
 }
 
 TEST_P(ScreenTourTest, WhatRenewsDaily) {
-    StartInRoom();
+    StartInRoom({.flowers = {{.id = "Begonia"}, {.id = "Violet"}, {.id = "Rose"}}});
     Open("DayButton", "Quests");
     Visit("Chest", "Chest", "MessageOk");
     Open("GiftTab", "GiftTab");
@@ -361,6 +370,12 @@ TEST_P(ScreenTourTest, WhatRenewsDaily) {
     Look("Prize");
     Tap("MessageOk");
     Look("WheelResting");
+    // Both countdowns in the room, over the other flowers' column.
+    WaitAndTap("CloseWheel");
+    Look("DailyResting");
+    // The second day holds two things, and the strip shows the one that came.
+    ReturnAfter(24 * 3600);
+    Visit("GiftButton", "SecondGift", "GiftOk");
 }
 
 TEST_P(ScreenTourTest, TheGames) {

@@ -9,6 +9,7 @@
 #include "economy/shop/ShopSaleController.h"
 #include "economy/wallet/MoneyController.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "tests/support/GardenTest.h"
 #include "ui/tags/MultiTag.h"
@@ -125,6 +126,35 @@ TEST_F(ShopTest, CellsFollowTheWalletAndWhatIsOwned) {
     EXPECT_EQ(CountOf("Camp"), 1);
     EXPECT_FALSE(CanTap("CampShopProduct"));
     EXPECT_TRUE(CellOf("Camp").Find("Owned")->ActiveSelf());
+}
+
+TEST_F(ShopTest, WhatIsHeldIsMarkedInEveryTabAndALookMayBeBoughtAgainForAnotherFlower) {
+    StartInRoom({.items = {{"PartyHat", 1}, {"TeaCup", 1}, {"Fertilizer", 3}}, .money = {{MoneyType::Sunlight, 500}}});
+    const auto held = [](const std::string& id) -> std::optional<std::string> {
+        const Ref<SceneObject> flag = CellOf(id).Find("Held");
+        if (!flag->ActiveSelf()) return std::nullopt;
+        return flag->GetInChildren<Label>()->Text();
+    };
+    const auto having = [](int count) { return LocalizationManager::Format("Shop_Held", count); };
+
+    OpenTab("Decoration");
+    ScrollTo("PartyHat");
+    EXPECT_TRUE(CanTap("PartyHatShopProduct"));
+    EXPECT_EQ(held("PartyHat"), having(1));
+    EXPECT_FALSE(CellOf("PartyHat").Find("Owned")->ActiveSelf());
+    // Sold once: a tick in place of the price, as a flower that is owned has.
+    ScrollTo("TeaCup");
+    EXPECT_FALSE(CanTap("TeaCupShopProduct"));
+    EXPECT_TRUE(CellOf("TeaCup").Find("Owned")->ActiveSelf());
+    EXPECT_EQ(held("TeaCup"), std::nullopt);
+    EXPECT_EQ(held("Moustache"), std::nullopt);
+
+    Buy("PartyHat");
+    EXPECT_EQ(std::ranges::count(InventoryController::instance->GetListLooks(), "PartyHat", &Item::Id), 2);
+    EXPECT_EQ(held("PartyHat"), having(2));
+
+    OpenTab("Items");
+    EXPECT_EQ(held("Fertilizer"), having(3));
 }
 
 TEST_F(ShopTest, EveryKindOfPurchaseOutlivesARestart) {

@@ -185,6 +185,16 @@ TEST_F(WardrobeTest, EveryWayOutLeavesNothingBehind) {
     EXPECT_FALSE(CanTap("WardrobeButton"));
 }
 
+TEST_F(WardrobeTest, WhileWeedsAreDueATapOnTheGreyedButtonSaysWhy) {
+    StartInRoom({.flowers = {{.id = "Rose", .due = {FlowerCareType::Weed}}}, .items = {{"StrawHat", 1}}});
+    const std::string why = LocalizationManager::Get("Wardrobe_WeedsFirst");
+    ASSERT_FALSE(CanTap("WardrobeButton"));
+    EXPECT_FALSE(Sees(why));
+    Tap(PointOf("WardrobeButton"));
+    EXPECT_TRUE(RunUntil([&] { return Sees(why); }, 2));
+    EXPECT_FALSE(IsShown("Wardrobe/Content"));
+}
+
 TEST_F(WardrobeTest, CareItemsAreSpentOnlyOnANeedThatIsDue) {
     StartInRoom({.flowers = {{.id = "Rose", .due = {FlowerCareType::Fertilizer, FlowerCareType::Combing}}},
                  .items = {{"Fertilizer", 3}, {"Camp", 1}}});

@@ -1,4 +1,5 @@
 #include "care/BaseCooldownObject.h"
+#include "core/localization/LocalizationManager.h"
 #include "flower/FlowerObject.h"
 #include "flower/ShownFlowerView.h"
 #include "platform/widgets/Controls.h"
@@ -84,16 +85,27 @@ private:
     std::vector<FlowerCareType> _kinds;
 };
 
-/// Bars a button while the shown flower is in weeds.
+/// Bars a button while the shown flower is in weeds. A tap on it then lets the flower say why, so that a greyed
+/// control never leaves the player guessing.
 class DeactivateButton : public DueNeedsView {
 public:
     DeactivateButton() : DueNeedsView({FlowerCareType::Weed}) {}
 
 private:
-    void Describe(Fields& fields) override { fields.Required("button", _button); }
+    void Describe(Fields& fields) override {
+        fields.Required("button", _button);
+        fields.Required("why", _why).Names("text key");
+    }
+    void OnCreate() override {
+        _button->onRefused.Add(this, [this] {
+            if (CurrentFlower()) CurrentFlower()->Speak(LocalizationManager::Get(_why), true);
+        });
+        DueNeedsView::OnCreate();
+    }
     void Show(bool weeds) override { _button->SetInteractable(!weeds); }
 
     Ref<Button> _button;
+    std::string _why;
 };
 
 /// Shows the soil as tired while it needs changing or feeding.

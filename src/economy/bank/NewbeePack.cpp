@@ -99,13 +99,17 @@ void NewbeePackUI::Click() {
     if (const BankProduct* pack = BankSettings::Instance().Find(_idInApp)) pack->OnPurchase();
 }
 
-/// Hides its object once there is no starter pack to offer.
+/// Hides its object once there is no starter pack to offer, or with `instead` shows it only then.
 class HideBlockNoNewbee : public Component {
+    void Describe(Fields& fields) override { fields.Optional("instead", _instead); }
     void OnStart() override {
         NewbeePack::OnChangeRewardInfo.Add(this, &HideBlockNoNewbee::FollowOffer);
         FollowOffer();
     }
-    void FollowOffer() { Object().SetActive(NewbeePack::Instance->HasOffer()); }
+    void FollowOffer() { Object().SetActive(NewbeePack::Instance->HasOffer() != _instead); }
+
+    /// Shown in the offer's place once there is none, so that the offer leaves no gap behind.
+    bool _instead = false;
 };
 
 REGISTER_COMPONENT(NewbeePack);

@@ -206,6 +206,14 @@ const InventoryItem* InventoryController::FindItem(std::string_view id) const {
     return id.empty() || record == _listBuyingItems.end() ? nullptr : &*record;
 }
 
+int InventoryController::CountOf(std::string_view id) const {
+    int count = 0;
+    for (const InventoryItem& record : _listBuyingItems) {
+        if (record.id == id) count += record.count;
+    }
+    return count;
+}
+
 bool InventoryController::ContainsFlower(FlowerType type) const {
     return std::ranges::count(_listFlower, type, &FlowerObject::Type) > 0;
 }

@@ -51,6 +51,8 @@ public:
     bool ContainsItem(std::string_view id) const { return FindItem(id) != nullptr; }
     /// The first record of the id, or null. Valid until the contents change.
     const InventoryItem* FindItem(std::string_view id) const;
+    /// How many of the item are held, a stack's count or a copy for each look.
+    int CountOf(std::string_view id) const;
     bool ContainsFlower(FlowerType type) const;
     bool ContainsNewItem() const;
 

@@ -58,6 +58,8 @@ void MarketProduct::Describe(Fields& fields) {
     fields.Optional("comingSoon", _comingSoon);
     fields.Required("new", _new);
     fields.Required("owned", _owned);
+    fields.Required("held", _held);
+    fields.Required("heldCount", _heldCount);
     fields.Required("multiTag", _multiTag);
     fields.Required("beetleInfo", _beetleInfo);
     fields.Action("ClickButton", &MarketProduct::ClickButton);
@@ -113,6 +115,9 @@ void MarketProduct::UpdateButton() {
     _buttonBy->SetInteractable(canBuy);
     _disable->SetActive(!canBuy);
     _owned->SetActive(owned);
+    const int held = _refOnProduct->OnlyOneBuy() ? 0 : InventoryController::instance->CountOf(_refOnProduct->Id());
+    _held->SetActive(held > 0);
+    if (held > 0) _heldCount->SetText(LocalizationManager::Format("Shop_Held", held));
     if (_comingSoon) _comingSoon->SetActive(_refOnProduct->ComingSoon());
 }
 

@@ -14,7 +14,8 @@ class Label;
 class MultiTag;
 
 /// One cell of the shop. It can be tapped while its item is on sale and the wallet can pay, unless the item is sold
-/// once and already owned.
+/// once and already owned. What is owned is marked alike in every tab: a tick in place of the price for what is sold
+/// once, and the count held beside a price that stays for what may be bought again, as a look for another flower.
 class MarketProduct : public Component {
 public:
     /// `Flowers` for a flower's cell, `None` for any other.
@@ -53,6 +54,8 @@ private:
     Ref<SceneObject> _comingSoon;
     Ref<SceneObject> _new;
     Ref<SceneObject> _owned;
+    Ref<SceneObject> _held;
+    Ref<Label> _heldCount;
     Ref<MultiTag> _multiTag;
     Ref<BeetleInfo> _beetleInfo;
 

@@ -71,7 +71,7 @@ void SelectableButtonChooseComplexity::Init(SelectableButtonController* controll
     SelectableButton::Init(controller);
     type = complexity;
     Object().SetName(std::string(EnumName(type)));
-    countHappiness->SetText(Numbers::Count(MiniGameController::HappinessFor(type)));
+    countHappiness->SetText(LocalizationManager::Format("Games_HappinessGain", MiniGameController::HappinessFor(type)));
     gold->SetActive(MiniGameController::SunlightFor(type) > 0);
     countGold->SetText(Numbers::Count(MiniGameController::SunlightFor(type)));
     countCrab->SetText(Numbers::Count(MiniGameController::EventPrizesFor(type)));

@@ -2,7 +2,6 @@
 
 #include "core/clock/TimerSystem.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/localization/Numbers.h"
 #include "minigames/IFlowerGame.h"
 #include "minigames/MiniGameController.h"
 #include "minigames/menu/MiniGameUI.h"
@@ -30,7 +29,8 @@ void ResultUI::ShowReward(Ref<Sprite> chooseflower, TypeEndGame type, int reward
     victory->SetActive(won);
     defeat->SetActive(!won);
     result->SetText(won ? LocalizationManager::Get("Victory_Label") : LocalizationManager::Get("Defeat_Label"));
-    reward->SetText(max ? LocalizationManager::Get("Max_Label") : "+" + Numbers::Count(rewardHappiness) + "%");
+    reward->SetText(max ? LocalizationManager::Get("Max_Label")
+                        : LocalizationManager::Format("Games_HappinessGain", rewardHappiness));
     Object().SetActive(true);
 }
 

@@ -82,10 +82,15 @@ void Control::ShowState() {
 void Button::Describe(Fields& fields) {
     Control::Describe(fields);
     fields.Optional("onClick", onClick);
+    fields.Optional("onRefused", onRefused);
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (Interactable()) onClick.Raise();
+    if (Interactable()) {
+        onClick.Raise();
+    } else {
+        onRefused.Raise();
+    }
 }
 
 void Toggle::Describe(Fields& fields) {

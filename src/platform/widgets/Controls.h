@@ -49,6 +49,8 @@ private:
 class Button : public Control, public ClickListener {
 public:
     Event<> onClick;
+    /// A click while the button cannot be used, so that the game may say why.
+    Event<> onRefused;
 
     Button() : Control(0.92f) {}
 

@@ -45,7 +45,7 @@ public:
     void ShowReward(const Item& reward) {
         _container->SetActive(true);
         _currentReward->SetReward(reward);
-        UpdateRewardList();
+        UpdateRewardList(reward);
     }
 
     void Hide() { _container->SetActive(false); }
@@ -59,15 +59,18 @@ private:
         GiftReward::OnGiveReward.Add(this, &DaylyGiftUI::ShowReward);
     }
 
-    void UpdateRewardList() {
+    /// A day stands for its first candidate, except the one just opened, which shows what it gave: on a day of two
+    /// that may be the other.
+    void UpdateRewardList(const Item& given) {
         const GiftReward& gift = *GiftReward::insatnce;
         const int days = static_cast<int>(_listReward.size());
         // The cycle has already moved on to the next day, which wraps round after the last.
         const int received = (gift.CurrentDay() + days - 1) % days;
         for (int day = 0; day < days; ++day) {
-            const Ref<Item> item = ProductConfig::Instance().GetProduct(gift.listDays[day].listReward.at(0).product);
-            _listReward[day]->SetReward(*item, day + 1, day == gift.CurrentDay(), day <= gift.CurrentDay(),
-                                        day == received);
+            const Ref<Item> first = ProductConfig::Instance().GetProduct(gift.listDays[day].listReward.at(0).product);
+            // After the last day the cycle starts again, and the day just opened is no longer behind the next one.
+            _listReward[day]->SetReward(day == received ? given : *first, day + 1, day == gift.CurrentDay(),
+                                        day <= gift.CurrentDay() || day == received, day == received);
         }
     }
 
