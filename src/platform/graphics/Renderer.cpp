@@ -65,7 +65,7 @@ float WindowRenderer::Present(const DrawList& list) {
     const Presenting frame{list, zoom, backend.reaches, backend.occlusion};
     KeptLayers& layers = backend.layers;
     if (layers.Pixels() != pixels) {
-        layers.Resize(pixels, backend.probe.WindowKeeps());
+        layers.Resize(pixels, backend.probe.WindowKeeps(pixels));
         backend.mustPresent = true;
     }
     const bool partly = layers.KeepsLastFrame();
