@@ -64,7 +64,11 @@ float WindowRenderer::Present(const DrawList& list) {
     }
     const Presenting frame{list, zoom, backend.reaches, backend.occlusion};
     KeptLayers& layers = backend.layers;
-    if (layers.Pixels() != pixels) {
+    // Rasterising every picture for a new size takes a while, and the window would show nothing drawn meanwhile: the
+    // first frame at a new size makes do with the pictures held, and the next is drawn whole with their own.
+    const bool resized = layers.Pixels() != pixels;
+    backend.textures.SetMakingDo(resized && layers.Pixels() != glm::ivec2(0));
+    if (resized) {
         layers.Resize(pixels, backend.probe.WindowKeeps(pixels));
         backend.mustPresent = true;
     }
@@ -126,7 +130,8 @@ float WindowRenderer::Present(const DrawList& list) {
     backend.textures.EndFrame();
     backend.previous = list;
     std::swap(backend.previousReaches, backend.reaches);
-    backend.mustPresent = false;
+    backend.mustPresent = backend.textures.MadeDo();
+    backend.textures.SetMakingDo(false);
     return moved;
 }
 
