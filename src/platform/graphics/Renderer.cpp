@@ -44,6 +44,18 @@ struct WindowRenderer::Backend {
     bool mustPresent = true;
 };
 
+namespace {
+
+/// Whether the window is no longer the size of `pixels`, once SDL has heard what the display has to say.
+bool HasOutgrown(SDL_Renderer* renderer, glm::ivec2 pixels) {
+    SDL_PumpEvents();
+    glm::ivec2 now{0};
+    SDL_GetRendererOutputSize(renderer, &now.x, &now.y);
+    return now != pixels;
+}
+
+}  // namespace
+
 WindowRenderer::WindowRenderer(SDL_Window* window, bool mayDrawIntoWindow)
     : _backend(std::make_unique<Backend>(window, mayDrawIntoWindow)) {}
 
@@ -115,11 +127,16 @@ float WindowRenderer::Present(const DrawList& list) {
     regions::Merge(damage);
     regions::Separate(damage);
     // Where all that changed lies hidden, the window already shows this frame.
+    bool outgrown = false;
     if (!damage.empty()) {
         layers.Repaint(frame, damage);
         layers.ShowFrame();
-        const bool probing = backend.probe.Mark(renderer, pixels, backend.cost.drawCalls);
-        SDL_RenderPresent(renderer);
+        // The driver may give the window a buffer of its new size as soon as the display has it, before SDL is told;
+        // this frame, drawn for the last size and perhaps only where it changed, would show in it. It is let go, and
+        // the next one drawn whole at the new size.
+        outgrown = HasOutgrown(renderer, pixels);
+        const bool probing = !outgrown && backend.probe.Mark(renderer, pixels, backend.cost.drawCalls);
+        if (!outgrown) SDL_RenderPresent(renderer);
         if (probing) {
             backend.probe.Read(renderer);
             // The next frame is drawn whole, into the window where it keeps its picture, and over the marked corner.
@@ -130,7 +147,7 @@ float WindowRenderer::Present(const DrawList& list) {
     backend.textures.EndFrame();
     backend.previous = list;
     std::swap(backend.previousReaches, backend.reaches);
-    backend.mustPresent = backend.textures.MadeDo();
+    backend.mustPresent = outgrown || backend.textures.MadeDo();
     backend.textures.SetMakingDo(false);
     return moved;
 }
