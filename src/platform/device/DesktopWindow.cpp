@@ -1,6 +1,7 @@
 #include "platform/device/DesktopWindow.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -335,8 +336,45 @@ std::string DesktopLanguage() {
     return "en";
 }
 
+namespace {
+
+/// Where the kernel lists the children of the thread that shows the box, written out beforehand: a signal's handler
+/// can only read it.
+std::array<char, 64> boxChildren{};
+
+/// SDL shows its box from a child process, and the parent only waits for that child, through any signal. A quit
+/// signal then ends the box's process and this one, as a dismissed box does. The child inherits this handler, finds
+/// no children of its own and ends too.
+void EndWithTheBox(int) {
+    if (const int file = open(boxChildren.data(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        std::array<char, 256> listed{};
+        const ssize_t length = read(file, listed.data(), listed.size());
+        close(file);
+        pid_t child = 0;
+        for (ssize_t i = 0; i < length; ++i) {
+            if (listed[i] >= '0' && listed[i] <= '9') {
+                child = child * 10 + (listed[i] - '0');
+            } else if (child > 0) {
+                kill(child, SIGKILL);
+                child = 0;
+            }
+        }
+        if (child > 0) kill(child, SIGKILL);
+    }
+    _exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
 void ShowStartupFailure(const std::string& text) {
+    std::snprintf(boxChildren.data(), boxChildren.size(), "/proc/self/task/%d/children", static_cast<int>(gettid()));
+    struct sigaction end {};
+    end.sa_handler = EndWithTheBox;
+    std::array<struct sigaction, 3> was{};
+    constexpr std::array QUITS{SIGINT, SIGTERM, SIGHUP};
+    for (std::size_t i = 0; i < QUITS.size(); ++i) sigaction(QUITS[i], &end, &was[i]);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITLE, text.c_str(), nullptr) != 0) {
         Log::Warning("Cannot show why the game did not start: {}.", SDL_GetError());
     }
+    for (std::size_t i = 0; i < QUITS.size(); ++i) sigaction(QUITS[i], &was[i], nullptr);
 }
