@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <random>
@@ -34,6 +35,9 @@ constexpr const char* TITLE = "Verdalune";
 constexpr int IDLE_MILLISECONDS = 500;
 /// Window managers scale the window's icon to the size they show it at.
 constexpr int ICON_PIXELS = 128;
+/// The game is drawn at the scale that fits the window; in a smaller one than this, an event's countdown crowds the
+/// button it hangs from, and no control is worth making smaller than there.
+constexpr int MIN_WIDTH = 380, MIN_HEIGHT = 680;
 
 FrameTimer::Reading ReadClocks() {
     timespec uptime{};
@@ -153,6 +157,8 @@ private:
     DesktopNotifications _bubbles;
     std::map<SDL_FingerID, int> _fingers;
     int _lastFinger = 0;
+    /// The window's smallest size: the game's own, or the size asked where that is smaller.
+    ScreenArea _smallest;
     bool _closed = false;
     /// What the window showed was lost, and is drawn again even if nothing changed.
     bool _exposed = true;
@@ -165,7 +171,7 @@ DesktopWindow::DesktopWindow(ScreenArea size) : Device(std::random_device()()) {
         throw StartupError(fmt::format("Cannot open the game's window: {}.", SDL_GetError()),
                            StartupError::Cause::NoWindow);
     }
-    SDL_SetWindowMinimumSize(_window.get(), std::min(size.width, 180), std::min(size.height, 320));
+    _smallest = {.width = std::min(size.width, MIN_WIDTH), .height = std::min(size.height, MIN_HEIGHT)};
     SetIcon();
 }
 
@@ -180,6 +186,8 @@ void DesktopWindow::SetIcon() {
 bool DesktopWindow::Play(const std::filesystem::path& dataFolder) {
     Application application(*this, dataFolder);
     WindowRenderer renderer(_window.get());
+    // A renderer may make the window anew for its driver, without the size hints that it had.
+    SDL_SetWindowMinimumSize(_window.get(), _smallest.width, _smallest.height);
     Mixer::Open();
     application.Start();
     SDL_ShowWindow(_window.get());
