@@ -7,7 +7,7 @@ PLAY_PACKAGES=(
     fonts-comfortaa fonts-mplus fonts-migmix libgl1 libgl1-mesa-dri libnotify-bin xfonts-base
 )
 CHECK_PACKAGES=("${PLAY_PACKAGES[@]}" clang-format tzdata desktop-file-utils appstream)
-CI_PACKAGES=("${CHECK_PACKAGES[@]}" xvfb xauth xdotool x11-utils sqlite3)
+CI_PACKAGES=("${CHECK_PACKAGES[@]}" xvfb xauth xdotool x11-utils x11-apps imagemagick sqlite3)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {

@@ -33,5 +33,6 @@ std::optional<std::string> StartupNotice::Text(const StartupError& error, const 
     if (!key) return std::nullopt;
     const Language language = LocalizationManager::ChoiceIn(dataFolder, systemLanguage);
     const std::string text = LocalizationManager::Get(*key, language);
-    return LocalizationManager::WithLineBreaks(LocalizationManager::FillIn(text, {error.Place()}, language));
+    // The breaks go in before the place does, whose name may hold the same mark.
+    return LocalizationManager::FillIn(LocalizationManager::WithLineBreaks(text), {error.Place()}, language);
 }

@@ -1,6 +1,7 @@
 #include "platform/device/DesktopWindow.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <random>
@@ -33,6 +35,9 @@ constexpr const char* TITLE = "Verdalune";
 constexpr int IDLE_MILLISECONDS = 500;
 /// Window managers scale the window's icon to the size they show it at.
 constexpr int ICON_PIXELS = 128;
+/// The game is drawn at the scale that fits the window; in a smaller one than this, an event's countdown crowds the
+/// button it hangs from, and no control is worth making smaller than there.
+constexpr int MIN_WIDTH = 380, MIN_HEIGHT = 680;
 
 FrameTimer::Reading ReadClocks() {
     timespec uptime{};
@@ -152,6 +157,8 @@ private:
     DesktopNotifications _bubbles;
     std::map<SDL_FingerID, int> _fingers;
     int _lastFinger = 0;
+    /// The window's smallest size: the game's own, or the size asked where that is smaller.
+    ScreenArea _smallest;
     bool _closed = false;
     /// What the window showed was lost, and is drawn again even if nothing changed.
     bool _exposed = true;
@@ -164,7 +171,7 @@ DesktopWindow::DesktopWindow(ScreenArea size) : Device(std::random_device()()) {
         throw StartupError(fmt::format("Cannot open the game's window: {}.", SDL_GetError()),
                            StartupError::Cause::NoWindow);
     }
-    SDL_SetWindowMinimumSize(_window.get(), std::min(size.width, 180), std::min(size.height, 320));
+    _smallest = {.width = std::min(size.width, MIN_WIDTH), .height = std::min(size.height, MIN_HEIGHT)};
     SetIcon();
 }
 
@@ -179,6 +186,8 @@ void DesktopWindow::SetIcon() {
 bool DesktopWindow::Play(const std::filesystem::path& dataFolder) {
     Application application(*this, dataFolder);
     WindowRenderer renderer(_window.get());
+    // A renderer may make the window anew for its driver, without the size hints that it had.
+    SDL_SetWindowMinimumSize(_window.get(), _smallest.width, _smallest.height);
     Mixer::Open();
     application.Start();
     SDL_ShowWindow(_window.get());
@@ -335,8 +344,45 @@ std::string DesktopLanguage() {
     return "en";
 }
 
+namespace {
+
+/// Where the kernel lists the children of the thread that shows the box, written out beforehand: a signal's handler
+/// can only read it.
+std::array<char, 64> boxChildren{};
+
+/// SDL shows its box from a child process, and the parent only waits for that child, through any signal. A quit
+/// signal then ends the box's process and this one, as a dismissed box does. The child inherits this handler, finds
+/// no children of its own and ends too.
+void EndWithTheBox(int) {
+    if (const int file = open(boxChildren.data(), O_RDONLY | O_CLOEXEC); file >= 0) {
+        std::array<char, 256> listed{};
+        const ssize_t length = read(file, listed.data(), listed.size());
+        close(file);
+        pid_t child = 0;
+        for (ssize_t i = 0; i < length; ++i) {
+            if (listed[i] >= '0' && listed[i] <= '9') {
+                child = child * 10 + (listed[i] - '0');
+            } else if (child > 0) {
+                kill(child, SIGKILL);
+                child = 0;
+            }
+        }
+        if (child > 0) kill(child, SIGKILL);
+    }
+    _exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
 void ShowStartupFailure(const std::string& text) {
+    std::snprintf(boxChildren.data(), boxChildren.size(), "/proc/self/task/%d/children", static_cast<int>(gettid()));
+    struct sigaction end {};
+    end.sa_handler = EndWithTheBox;
+    std::array<struct sigaction, 3> was{};
+    constexpr std::array QUITS{SIGINT, SIGTERM, SIGHUP};
+    for (std::size_t i = 0; i < QUITS.size(); ++i) sigaction(QUITS[i], &end, &was[i]);
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITLE, text.c_str(), nullptr) != 0) {
         Log::Warning("Cannot show why the game did not start: {}.", SDL_GetError());
     }
+    for (std::size_t i = 0; i < QUITS.size(); ++i) sigaction(QUITS[i], &was[i], nullptr);
 }

@@ -44,6 +44,18 @@ struct WindowRenderer::Backend {
     bool mustPresent = true;
 };
 
+namespace {
+
+/// Whether the window is no longer the size of `pixels`, once SDL has heard what the display has to say.
+bool HasOutgrown(SDL_Renderer* renderer, glm::ivec2 pixels) {
+    SDL_PumpEvents();
+    glm::ivec2 now{0};
+    SDL_GetRendererOutputSize(renderer, &now.x, &now.y);
+    return now != pixels;
+}
+
+}  // namespace
+
 WindowRenderer::WindowRenderer(SDL_Window* window, bool mayDrawIntoWindow)
     : _backend(std::make_unique<Backend>(window, mayDrawIntoWindow)) {}
 
@@ -64,8 +76,12 @@ float WindowRenderer::Present(const DrawList& list) {
     }
     const Presenting frame{list, zoom, backend.reaches, backend.occlusion};
     KeptLayers& layers = backend.layers;
-    if (layers.Pixels() != pixels) {
-        layers.Resize(pixels, backend.probe.WindowKeeps());
+    // Rasterising every picture for a new size takes a while, and the window would show nothing drawn meanwhile: the
+    // first frame at a new size makes do with the pictures held, and the next is drawn whole with their own.
+    const bool resized = layers.Pixels() != pixels;
+    backend.textures.SetMakingDo(resized && layers.Pixels() != glm::ivec2(0));
+    if (resized) {
+        layers.Resize(pixels, backend.probe.WindowKeeps(pixels));
         backend.mustPresent = true;
     }
     const bool partly = layers.KeepsLastFrame();
@@ -111,11 +127,16 @@ float WindowRenderer::Present(const DrawList& list) {
     regions::Merge(damage);
     regions::Separate(damage);
     // Where all that changed lies hidden, the window already shows this frame.
+    bool outgrown = false;
     if (!damage.empty()) {
         layers.Repaint(frame, damage);
         layers.ShowFrame();
-        const bool probing = backend.probe.Mark(renderer, pixels, backend.cost.drawCalls);
-        SDL_RenderPresent(renderer);
+        // The driver may give the window a buffer of its new size as soon as the display has it, before SDL is told;
+        // this frame, drawn for the last size and perhaps only where it changed, would show in it. It is let go, and
+        // the next one drawn whole at the new size.
+        outgrown = HasOutgrown(renderer, pixels);
+        const bool probing = !outgrown && backend.probe.Mark(renderer, pixels, backend.cost.drawCalls);
+        if (!outgrown) SDL_RenderPresent(renderer);
         if (probing) {
             backend.probe.Read(renderer);
             // The next frame is drawn whole, into the window where it keeps its picture, and over the marked corner.
@@ -126,7 +147,8 @@ float WindowRenderer::Present(const DrawList& list) {
     backend.textures.EndFrame();
     backend.previous = list;
     std::swap(backend.previousReaches, backend.reaches);
-    backend.mustPresent = false;
+    backend.mustPresent = outgrown || backend.textures.MadeDo();
+    backend.textures.SetMakingDo(false);
     return moved;
 }
 

@@ -25,7 +25,8 @@ constexpr Pixel BACKGROUND{0xFF, 0xF6, 0xE5, 0xFF};
 /// - `regions` takes rectangles, and merges them into a few that lie apart, covering what they covered.
 /// - `DriverBatch` takes each command's mesh and the areas it is drawn in, cuts it to them with `PolygonClipper`, and
 ///   gives the driver a batch for each run of commands that share a picture and a blend.
-/// - `WindowProbe` finds out once whether the window keeps what was presented, so that frames can be drawn into it.
+/// - `WindowProbe` finds out at each size of the window whether it keeps what was presented, so that frames can be
+///   drawn into it.
 class WindowRenderer {
 public:
     /// Throws `std::runtime_error` when the window cannot be drawn to. Destroy the renderer before the window.

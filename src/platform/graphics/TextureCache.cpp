@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <limits>
 
 #include "platform/graphics/PolygonClipper.h"
 #include "platform/graphics/Screen.h"
@@ -207,6 +208,9 @@ TextureCache::Texture* TextureCache::Find(const DrawList& list, const DrawList::
 
     _windowBytes = static_cast<std::size_t>(list.Size().x * zoom * list.Size().y * zoom) * sizeof(Pixel);
     const Steps steps = StepsOf(list, command, zoom);
+    if (_makingDo) {
+        if (Texture* held = HeldOtherwise(command, steps.shown)) return held;
+    }
     if (command.picture && _lastFrameWithNews != _frame && !_entries.contains(KeyOf(command, steps.shown))) {
         _lastFrameWithNews = _frame;
         RasterizeNewPictures(list, zoom);
@@ -254,8 +258,10 @@ void TextureCache::RasterizeNewPictures(const DrawList& list, float zoom) {
     std::vector<Job> jobs;
     for (const DrawList::Command& command : list.Commands()) {
         if (!command.picture) continue;
-        auto [step, natural] = StepsOf(list, command, zoom);
-        while (step < natural && !_entries.contains(KeyOf(command, step))) step += OCTAVE;
+        const Steps steps = StepsOf(list, command, zoom);
+        if (_makingDo && HeldOtherwise(command, steps.shown)) continue;
+        int step = steps.shown;
+        while (step < steps.natural && !_entries.contains(KeyOf(command, step))) step += OCTAVE;
         const Key key = KeyOf(command, step);
         if (!_entries.contains(key) && std::ranges::count(jobs, key, &Job::key) == 0) {
             jobs.push_back({&command, step, key, {}});
@@ -276,6 +282,26 @@ void TextureCache::RasterizeNewPictures(const DrawList& list, float zoom) {
 
     for (Job& job : jobs) Keep(*job.command, job.step, std::move(job.texture));
     _rasterizations += static_cast<int>(jobs.size());
+}
+
+TextureCache::Texture* TextureCache::HeldOtherwise(const DrawList::Command& command, int step) {
+    const auto [source, outline, _] = KeyOf(command, step);
+    Entry* nearest = nullptr;
+    int nearestStep = 0;
+    for (auto held = _entries.lower_bound({source, outline, std::numeric_limits<int>::min()});
+         held != _entries.end() && std::get<0>(held->first) == source && std::get<1>(held->first) == outline; ++held) {
+        const int heldStep = std::get<2>(held->first);
+        if (heldStep == step) return nullptr;
+        const int away = std::abs(heldStep - step), nearestAway = std::abs(nearestStep - step);
+        if (!nearest || away < nearestAway || (away == nearestAway && heldStep > nearestStep)) {
+            nearest = &held->second;
+            nearestStep = heldStep;
+        }
+    }
+    if (!nearest) return nullptr;
+    nearest->lastFrame = _frame;
+    _madeDo = true;
+    return &nearest->texture;
 }
 
 TextureCache::Texture& TextureCache::AtStep(const DrawList::Command& command, Steps steps) {

@@ -47,6 +47,14 @@ public:
     Texture* Find(const DrawList& list, const DrawList::Command& command, float zoom = 1);
     /// Drops the textures unused for longest until the rest fit the budget.
     void EndFrame();
+    /// While set, a picture or glyph held at another resolution than a showing needs is shown from that one instead of
+    /// being rasterised or averaged down anew, so that a window of a new size can show a frame at once.
+    void SetMakingDo(bool makingDo) {
+        _makingDo = makingDo;
+        _madeDo = false;
+    }
+    /// Whether anything was shown from another resolution since making do was set.
+    bool MadeDo() const { return _madeDo; }
 
     std::size_t Bytes() const { return _bytes; }
     /// How often a picture or glyph has been rasterised.
@@ -76,6 +84,9 @@ private:
     /// A window that opens brings dozens of new pictures at once, so they are shared out among the cores.
     void RasterizeNewPictures(const DrawList& list, float zoom);
     Texture& AtStep(const DrawList::Command& command, Steps steps);
+    /// The texture of the command's picture or glyph held at the resolution nearest `step`, larger rather than smaller;
+    /// null when there is none, or one at `step` itself.
+    Texture* HeldOtherwise(const DrawList::Command& command, int step);
     Texture& Keep(const DrawList::Command& command, int step, Texture texture);
 
     std::map<Key, Entry> _entries;
@@ -85,4 +96,5 @@ private:
     long _frame = 0;
     long _lastFrameWithNews = -1;
     int _rasterizations = 0;
+    bool _makingDo = false, _madeDo = false;
 };

@@ -11,11 +11,13 @@ constexpr Pixel PROBE_SHADES[] = {BACKGROUND, {BACKGROUND.r, BACKGROUND.g - 1, B
 }  // namespace
 
 bool WindowProbe::Mark(SDL_Renderer* renderer, glm::ivec2 pixels, int& drawCalls) {
-    if (_windowKeeps || !_mayAsk) return false;
+    if (!_mayAsk) return false;
     if (pixels != _pixels) {
         _pixels = pixels;
         _stillFrames = 0;
+        _windowKeeps.reset();
     }
+    if (_windowKeeps) return false;
     const int mark = ++_stillFrames - PROBE_AFTER_FRAMES;
     if (mark < 0) return false;
     SDL_SetRenderTarget(renderer, nullptr);

@@ -10,15 +10,15 @@
 /// swapping buffers, so that the next frame can be drawn over it. Two frames in a row mark the window's corner pixel a
 /// shade apart, and the second is read back once it is presented: a driver that swaps between two or more buffers holds
 /// something else there. Only a window whose size has held still is read back, since a driver may fail reading one
-/// that is being resized, and only once: what the driver does with presented frames does not change with the window's
-/// size.
+/// that is being resized. A window of a new size is asked again: its buffers are all new, and a driver may present
+/// them otherwise than before, as one that flips a full-screen window's buffers instead of copying them out.
 class WindowProbe {
 public:
     /// Unless `mayDrawIntoWindow`, the window is never asked and taken not to keep its picture.
     explicit WindowProbe(bool mayDrawIntoWindow) : _mayAsk(mayDrawIntoWindow) {}
 
-    /// Whether the window is known to keep what was presented; until that is found out, it is taken not to.
-    bool WindowKeeps() const { return _windowKeeps.value_or(false); }
+    /// Whether the window is known to keep what was presented at `pixels`; until that is found out, it is taken not to.
+    bool WindowKeeps(glm::ivec2 pixels) const { return pixels == _pixels && _windowKeeps.value_or(false); }
     /// Called just before each present of a window of `pixels`; answers whether to `Read` after it. Counts its marks
     /// as draw calls.
     bool Mark(SDL_Renderer* renderer, glm::ivec2 pixels, int& drawCalls);

@@ -96,6 +96,15 @@ TEST_F(StartupNoticeTest, AFolderThatCannotBeWrittenIsNamed) {
     fs::permissions(DataFolder(), fs::perms::owner_all);
 }
 
+/// A folder is named as it is spelt, though its name holds what marks a line break in the game's texts.
+TEST_F(StartupNoticeTest, AFolderIsNamedAsItIsSpelt) {
+    const std::string folder = "/home/nina/notes";
+    const std::string told =
+        StartupNotice::Text(StartupError("refused", Cause::FolderRefused, folder), DataFolder(), "en").value_or("");
+    EXPECT_THAT(told, HasSubstr(folder));
+    EXPECT_THAT(told, HasSubstr("\n"));
+}
+
 TEST_F(StartupNoticeTest, NoWindowMeansNoNotice) {
     EXPECT_EQ(StartupNotice::Text(StartupError("no display", Cause::NoDisplay), DataFolder(), "en"), std::nullopt);
 }

@@ -127,6 +127,25 @@ TEST(TextureCache, APopInRasterisesOnceAndALargeShowingAgain) {
     EXPECT_EQ(cache.Rasterizations(), 2);
 }
 
+/// While making do, as in a window's first frame at a new size, a picture held at another resolution is shown from that
+/// one, and only a picture held at none is rasterised; the next frame rasterises each at its own.
+TEST(TextureCache, MakesDoWithThePicturesItHolds) {
+    TextureCache cache;
+    const Sprite held(Picture("")), fresh(Picture(""));
+    const int small = Show(cache, held, 1);
+    cache.SetMakingDo(true);
+    EXPECT_EQ(Show(cache, held, 10), small);
+    EXPECT_TRUE(cache.MadeDo());
+    EXPECT_EQ(cache.Rasterizations(), 1);
+    cache.SetMakingDo(true);
+    Show(cache, fresh, 10);
+    EXPECT_FALSE(cache.MadeDo());
+    EXPECT_EQ(cache.Rasterizations(), 2);
+    cache.SetMakingDo(false);
+    EXPECT_GE(Show(cache, held, 10), 400);
+    EXPECT_EQ(cache.Rasterizations(), 3);
+}
+
 TEST(TextureCache, DropsWhatWasUnusedForLongest) {
     const Sprite kept(Picture("")), first(Picture("")), second(Picture(""));
     constexpr std::size_t ROOM_FOR_TWO = 40'000;

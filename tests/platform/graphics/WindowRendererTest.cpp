@@ -50,10 +50,11 @@ public:
 
 /// A field that changes colour once, a light that blinks under the panel for a while before the panel goes, a tile with
 /// a corner on it that goes for a while, a frame with a hole, a square that moves, appears and goes, an opaque panel
-/// with a label that it passes under, a still translucent band over them, and snow over all.
-DrawList Frame(int step) {
+/// with a label that it passes under, a still translucent band over them, and snow over all. A list of another size
+/// holds the same things, as far as they reach.
+DrawList Frame(int step, Vec2 size = {WIDTH, HEIGHT}) {
     DrawList list;
-    list.Begin({WIDTH, HEIGHT});
+    list.Begin(size);
     const Mat4 pixels(1);
     static const Sprite corner(Svg("<svg width='8' height='8'><rect width='8' height='8' fill='#8040b0'/></svg>"));
     static const Sprite frame(
@@ -165,23 +166,33 @@ public:
         std::filesystem::current_path(_was);
     }
 
-    /// How many colours each saved frame holds, in the order they were presented.
-    std::vector<std::size_t> Colours() const {
+    /// Each saved frame, in the order they were presented.
+    std::vector<Bitmap> Frames() const {
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(_folder.Path())) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
-        std::vector<std::size_t> colours;
+        std::vector<Bitmap> frames;
         for (const auto& file : files) {
             SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
             SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            std::set<std::tuple<Uint8, Uint8, Uint8>> seen;
+            Bitmap& frame = frames.emplace_back(surface->w, surface->h);
             for (int y = 0; y < surface->h; ++y) {
                 const auto* row = static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / 4;
-                for (int x = 0; x < surface->w; ++x) seen.insert({row[x].r, row[x].g, row[x].b});
+                for (int x = 0; x < surface->w; ++x) frame.At(x, y) = {row[x].r, row[x].g, row[x].b, 255};
             }
-            colours.push_back(seen.size());
             SDL_FreeSurface(surface);
             SDL_FreeSurface(loaded);
+        }
+        return frames;
+    }
+
+    /// How many colours each saved frame holds, in the order they were presented.
+    std::vector<std::size_t> Colours() const {
+        std::vector<std::size_t> colours;
+        for (const Bitmap& frame : Frames()) {
+            std::set<std::tuple<Uint8, Uint8, Uint8>> seen;
+            for (const Pixel& pixel : frame.pixels) seen.insert({pixel.r, pixel.g, pixel.b});
+            colours.push_back(seen.size());
         }
         return colours;
     }
@@ -205,6 +216,50 @@ TEST_P(WindowRendererTest, PresentsNoBlankFrame) {
     const std::vector<std::size_t> colours = saved.Colours();
     ASSERT_GE(colours.size(), 80U);
     for (std::size_t frame = 0; frame < colours.size(); ++frame) EXPECT_GT(colours[frame], 3U) << "frame " << frame;
+}
+
+/// After a change of size, every buffer that the driver presents is new, as many as it cycles through, and each must be
+/// drawn whole before only what changes is drawn into it. The window here stands for such a driver: after each of its
+/// first presents at a new size, what it holds is lost. Every frame presented shows its whole list all the same, and
+/// once the size has held still for long enough, frames are drawn into the window again.
+TEST_P(WindowRendererTest, ShowsTheWholeListAfterEveryResize) {
+    const MemoryWindow display;
+    if (!display.window) GTEST_SKIP() << "no display in memory: " << SDL_GetError();
+    WindowRenderer renderer(display.window, GetParam());
+    for (int warm = 0; warm < 60; ++warm) renderer.Present(Frame(warm % 2));
+    const SavedFrames saved;
+    constexpr int NEW_BUFFERS = 3;
+    const glm::ivec2 sizes[] = {{WIDTH + 40, HEIGHT + 30}, {WIDTH - 30, HEIGHT},    {WIDTH, HEIGHT - 50},
+                                {WIDTH + 7, HEIGHT + 3},   {WIDTH * 2, HEIGHT * 2}, {WIDTH, HEIGHT}};
+    std::vector<DrawList> presented;
+    int step = 0;
+    for (const glm::ivec2& size : sizes) {
+        SDL_SetWindowSize(display.window, size.x, size.y);
+        // The last size holds still until the window has been asked again whether it keeps its picture.
+        const int frames = size == sizes[std::size(sizes) - 1] ? 50 : 6;
+        for (int frame = 0; frame < frames; ++frame) {
+            DrawList list = Frame(step++ % 16, Vec2(size));
+            renderer.Present(list);
+            if (renderer.LastFrame().drawCalls > 0) presented.push_back(std::move(list));
+            if (frame < NEW_BUFFERS) SDL_FillRect(SDL_GetWindowSurface(display.window), nullptr, 0);
+        }
+    }
+    // Drawn into the window, the last frame is no copy of a whole one.
+    if (GetParam()) {
+        EXPECT_LT(renderer.LastFrame().coveredPixels, WIDTH * HEIGHT);
+    }
+    const std::vector<Bitmap> frames = saved.Frames();
+    ASSERT_EQ(frames.size(), presented.size());
+    HeadlessRenderer headless;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        const Bitmap expected = headless.Render(presented[frame]);
+        ASSERT_EQ(frames[frame].width, expected.width) << "frame " << frame;
+        // At a new size a picture may be averaged down from one rasterised larger, or come from one of another size
+        // for a frame, and so differ at an edge where it is cut to a damaged area: by a row of pixels at most. What
+        // was never drawn does not pass.
+        EXPECT_LE(Unlike(frames[frame], expected), expected.width)
+            << "frame " << frame << " at " << expected.width << "x" << expected.height;
+    }
 }
 
 /// Things that move, come and go behind a wall of opaque tiles, as a room does behind a page, change nothing that the
