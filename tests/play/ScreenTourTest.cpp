@@ -22,18 +22,35 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int WIDTH = 540;
+/// A window of the tour, named by its height, or by both sides when it is not of the portrait width.
+struct Shape {
+    int width;
+    int height;
+
+    std::string Name() const { return width == WIDTH ? std::to_string(height) : fmt::format("{}x{}", width, height); }
+
+    static constexpr int WIDTH = 540;
+
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
+};
+
+/// The phone's tall shapes, a tablet's and a desktop's maximised window.
+constexpr Shape SHAPES[] = {{Shape::WIDTH, Shape::WIDTH * 16 / 9},
+                            {Shape::WIDTH, Shape::WIDTH * 20 / 9},
+                            {Shape::WIDTH, Shape::WIDTH * 4 / 3},
+                            {1280, 720}};
+
 /// In pixels: a shadow or a rounded corner may hang over the edge.
 constexpr float SLACK = 3;
 
-/// Walks through every screen in one language on a display of one height. With VERDALUNE_SHOTS naming a folder, it
+/// Walks through every screen in one language on a display of one shape. With VERDALUNE_SHOTS naming a folder, it
 /// leaves a picture of each there.
-class ScreenTourTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+class ScreenTourTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<const char*, Shape>> {
 protected:
     ScreenTourTest() {
         options.language = std::get<0>(GetParam());
-        options.width = WIDTH;
-        options.height = std::get<1>(GetParam());
+        options.width = std::get<1>(GetParam()).width;
+        options.height = std::get<1>(GetParam()).height;
         // Every page is set, so that the windows that lead to them come too.
         WriteSettings(R"({"links": {"store": "https://example.org/store", "vk": "https://example.org/vk",
                                     "facebook": "https://example.org/community", "twitter": "https://example.org/news"}})");
@@ -52,7 +69,7 @@ protected:
         EXPECT_THAT(UndimmedAmounts(), IsEmpty());
         EXPECT_THAT(BareBands(Game().Shot()), IsEmpty());
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
-            Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
+            Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, std::get<1>(GetParam()).Name(), screen));
         }
     }
     void Open(const std::string& control, const std::string& screen) {
@@ -421,10 +438,9 @@ TEST_P(ScreenTourTest, TheOtherSeasons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenTourTest,
-                         testing::Combine(testing::Values("en", "ru", "ja", "es", "pt"),
-                                          testing::Values(WIDTH * 16 / 9, WIDTH * 20 / 9, WIDTH * 4 / 3)),
+                         testing::Combine(testing::Values("en", "ru", "ja", "es", "pt"), testing::ValuesIn(SHAPES)),
                          [](const auto& info) {
-                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param));
+                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param).Name());
                          });
 
 }  // namespace
