@@ -10,6 +10,40 @@
 #include "platform/device/Log.h"
 #include "platform/device/Process.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/ScrollView.h"
+
+namespace {
+
+/// Scrolls the view that holds a shown object of that name or tag until the object stands in its middle, as a finger
+/// would before tapping it. Returns whether there was such a view.
+bool ScrollIntoView(const std::string& name) {
+    const std::function<const SceneObject*(const SceneObject&)> find = [&](const SceneObject& object) {
+        if ((object.Name() == name || std::ranges::count(Tagged::Of(object), name)) &&
+            object.GetInParents<ScrollView>())
+            return &object;
+        for (const auto& child : object.ChildList()) {
+            if (!child->ActiveSelf()) continue;
+            if (const SceneObject* found = find(*child)) return found;
+        }
+        return static_cast<const SceneObject*>(nullptr);
+    };
+    const SceneObject* target = find(Scene::Root());
+    if (!target) return false;
+    ScrollView& view = *target->GetInParents<ScrollView>();
+    const Ref<SceneObject> content = view.Content();
+    if (!content) return false;
+    const Rect rect = target->LocalRect();
+    const Vec2 top = content->ToLocal(target->ToWorld({rect.min.x, rect.max.y, 0}));
+    const Rect whole = content->LocalRect(), shown = view.Object().LocalRect();
+    const Vec2 along = Vec2(top.x - whole.min.x, whole.max.y - top.y);
+    const bool horizontal = shown.Width() < whole.Width() && shown.Height() >= whole.Height();
+    const int axis = horizontal ? 0 : 1;
+    view.SetOffset(along[axis] - (shown.Size()[axis] - rect.Size()[axis]) / 2);
+    return true;
+}
+
+}  // namespace
 
 Journal::Journal() {
     Log::OnMessage.Add(this, [this](LogLevel level, const std::string& message) {
@@ -95,13 +129,17 @@ void Simulation::Tap(const std::string& name) {
 }
 
 std::optional<ScreenListing::ControlEntry> Simulation::FindControl(const std::string& name) {
-    std::optional<ScreenListing::ControlEntry> disabled;
-    for (const auto& control : ScreenListing::Take().controls) {
-        if (control.object->Name() != name && std::ranges::count(control.tags, name) == 0) continue;
-        if (control.enabled) return control;
-        if (!disabled) disabled = control;
+    for (const bool scrolled : {false, true}) {
+        if (scrolled && !ScrollIntoView(name)) break;
+        std::optional<ScreenListing::ControlEntry> disabled;
+        for (const auto& control : ScreenListing::Take().controls) {
+            if (control.object->Name() != name && std::ranges::count(control.tags, name) == 0) continue;
+            if (control.enabled) return control;
+            if (!disabled) disabled = control;
+        }
+        if (disabled) return disabled;
     }
-    return disabled;
+    return std::nullopt;
 }
 
 Bitmap Simulation::Shot() {

@@ -24,12 +24,16 @@ void ScrollView::Describe(Fields& fields) {
     fields.Optional("content", _content);
     fields.Optional("horizontal", _horizontal);
     fields.Optional("fade", _fade);
+    fields.Optional("minLength", _minLength);
     fields.Check(_fade >= 0, "fade must not be negative");
+    fields.Check(_minLength >= 0, "minLength must not be negative");
     fields.Action("ScrollToStart", &ScrollView::ScrollToStart);
     fields.Action("SetScrollable", &ScrollView::SetScrollable);
 }
 
 void ScrollView::Enclose(DrawState& state) {
+    // What hangs over the edges of a page that fits is drawn as if there were no view.
+    if (_minLength > 0 && Range() <= 0) return;
     Clip::Enclose(state);
     const Rect view = Object().LocalRect();
     const Mat4 toScreen = state.worldToScreen * Object().WorldMatrix();
@@ -87,11 +91,17 @@ bool ScrollView::Refit() {
     SceneObject* content = Content();
     if (!content) return false;
     const Rect view = Object().LocalRect();
+    bool resized = false;
+    if (_minLength > 0 && content->AnchorMin()[Axis()] != content->AnchorMax()[Axis()]) {
+        Vec2 size = content->Size();
+        size[Axis()] = std::max(view.Size()[Axis()], _minLength);
+        resized = Resize(*content, size);
+    }
     Vec3 position = content->LocalPosition();
     const float wanted = _horizontal ? view.min.x - content->LocalRect().min.x - _offset
                                      : view.max.y - content->LocalRect().max.y + _offset;
     if (std::abs(std::exchange(position[Axis()], wanted) - wanted) > 0.001f) content->SetLocalPosition(position);
-    return false;
+    return resized;
 }
 
 void ScrollView::OnUpdate() {

@@ -45,6 +45,9 @@ private:
     bool _horizontal = false;
     /// How far into the view, in its units, the content fades at an end with more beyond it.
     float _fade = 48;
+    /// Content that stretches along the axis is at least this long: a page laid out for a tall screen scrolls on a
+    /// short one rather than crowd its parts together. Such a view clips nothing while its content fits.
+    float _minLength = 0;
     bool _scrollable = true;
 
     float _offset = 0;
