@@ -40,6 +40,12 @@ constexpr Shape SHAPES[] = {{Shape::WIDTH, Shape::WIDTH * 16 / 9},
                             {Shape::WIDTH, Shape::WIDTH * 4 / 3},
                             {1280, 720}};
 
+/// In canvas units, the smallest text there is.
+constexpr float SMALLEST_TEXT = 24;
+/// What is laid out for a phone's whole height keeps it on a squat window, and shows text no larger than a phone of the
+/// same height would: the room and what stands over it, the games' boards, the film and the title screen.
+constexpr const char* WHOLE_HEIGHT[] = {"BootCanvas",    "HudLayer",   "CareLayer",   "WalletLayer",
+                                        "TutorialLayer", "CoverLayer", "VideoPlayer", "LoadScreen"};
 /// In pixels: a shadow or a rounded corner may hang over the edge.
 constexpr float SLACK = 3;
 
@@ -63,6 +69,7 @@ protected:
         EXPECT_THAT(Misfits(), IsEmpty());
         EXPECT_THAT(OutOfSight(), IsEmpty());
         EXPECT_THAT(BadlySetTexts(Listing()), IsEmpty());
+        EXPECT_THAT(SmallTexts(SmallestText), IsEmpty());
         EXPECT_THAT(Crowding(), IsEmpty());
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
         EXPECT_THAT(StrayCallouts(), IsEmpty());
@@ -108,6 +115,23 @@ protected:
     }
 
 private:
+    /// In pixels, the least that a label may be drawn at: no less than on a phone of the tour's width, or for what
+    /// keeps the phone's height, and a window shrunk to stand whole on a short screen, of the window's height.
+    static float SmallestText(const SceneObject& label) {
+        const bool wholeHeight = std::ranges::any_of(WHOLE_HEIGHT, [&](const char* name) {
+            const Ref<SceneObject> layer = Scene::Root().Find(name);
+            return layer && label.IsWithin(layer);
+        });
+        const Canvas* nearest = label.GetInParents<Canvas>().Get();
+        const Canvas* outer = nearest;
+        for (const SceneObject* at = &label; at; at = at->Parent().Get()) {
+            if (const Ref<Canvas> canvas = at->Get<Canvas>()) outer = canvas.Get();
+        }
+        const bool shrunk = nearest && nearest->ScaleFactor() < outer->ScaleFactor() * 0.999f;
+        const Vec2 phone(Shape::WIDTH, Shape::WIDTH * 16 / 9);
+        return SMALLEST_TEXT * Screen::Scale(wholeHeight || shrunk ? Vec2(phone.x, Screen::Size().y) : phone);
+    }
+
     /// The labels that lie under a button, and the buttons and labels that overlap one another. What belongs together
     /// is meant to overlap: a label on its own button, a badge on its icon, anything on the panel that holds it. What a
     /// window's panel or backdrop covers lies behind it as a whole and is not counted.

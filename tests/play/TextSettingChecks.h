@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,3 +10,7 @@
 /// mark that may not begin one, or parts a katakana word from its end; a wrapped text whose last line holds one short
 /// word, or in Japanese one or two kana, that the line above could have shared; a label whose glyphs differ in size.
 std::vector<std::string> BadlySetTexts(const ScreenListing& listing);
+
+/// The visible labels whose smallest letters are drawn fewer window pixels high than `least` says for them, one line
+/// for each. What is still fading in may be growing, and is let be.
+std::vector<std::string> SmallTexts(const std::function<float(const SceneObject&)>& least);
