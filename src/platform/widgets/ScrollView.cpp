@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "platform/graphics/Screen.h"
 #include "platform/scene/Time.h"
 
 REGISTER_COMPONENT(ScrollView);
@@ -25,6 +26,7 @@ void ScrollView::Describe(Fields& fields) {
     fields.Optional("horizontal", _horizontal);
     fields.Optional("fade", _fade);
     fields.Optional("minLength", _minLength);
+    fields.Optional("wideMinLength", _wideMinLength);
     fields.Check(_fade >= 0, "fade must not be negative");
     fields.Check(_minLength >= 0, "minLength must not be negative");
     fields.Action("ScrollToStart", &ScrollView::ScrollToStart);
@@ -33,7 +35,7 @@ void ScrollView::Describe(Fields& fields) {
 
 void ScrollView::Enclose(DrawState& state) {
     // What hangs over the edges of a page that fits is drawn as if there were no view.
-    if (_minLength > 0 && Range() <= 0) return;
+    if (MinLength() > 0 && Range() <= 0) return;
     Clip::Enclose(state);
     const Rect view = Object().LocalRect();
     const Mat4 toScreen = state.worldToScreen * Object().WorldMatrix();
@@ -50,6 +52,11 @@ void ScrollView::Enclose(DrawState& state) {
         const int axis = std::abs(solid.x - clear.x) > std::abs(solid.y - clear.y) ? 0 : 1;
         state.fades.Add({.axis = axis, .solid = solid[axis], .clear = clear[axis]});
     }
+}
+
+float ScrollView::MinLength() const {
+    const bool wide = Object().Size()[1 - Axis()] >= 2 * Screen::REFERENCE_SIZE[1 - Axis()];
+    return wide ? _wideMinLength.value_or(_minLength) : _minLength;
 }
 
 Ref<SceneObject> ScrollView::Content() const {
@@ -92,9 +99,9 @@ bool ScrollView::Refit() {
     if (!content) return false;
     const Rect view = Object().LocalRect();
     bool resized = false;
-    if (_minLength > 0 && content->AnchorMin()[Axis()] != content->AnchorMax()[Axis()]) {
+    if ((_minLength > 0 || _wideMinLength) && content->AnchorMin()[Axis()] != content->AnchorMax()[Axis()]) {
         Vec2 size = content->Size();
-        size[Axis()] = std::max(view.Size()[Axis()], _minLength);
+        size[Axis()] = std::max(view.Size()[Axis()], MinLength());
         resized = Resize(*content, size);
     }
     Vec3 position = content->LocalPosition();

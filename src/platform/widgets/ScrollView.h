@@ -37,6 +37,7 @@ private:
     /// The greatest offset.
     float Range() const;
     float Clamped(float offset) const { return std::clamp(offset, 0.f, Range()); }
+    float MinLength() const;
     /// The finger's place along the direction in which the offset grows.
     float Along(const PointerEvent& pointer) const;
     void Stop();
@@ -48,6 +49,8 @@ private:
     /// Content that stretches along the axis is at least this long: a page laid out for a tall screen scrolls on a
     /// short one rather than crowd its parts together. Such a view clips nothing while its content fits.
     float _minLength = 0;
+    /// The same where the view is as wide as two phones, and can set what it holds side by side.
+    std::optional<float> _wideMinLength;
     bool _scrollable = true;
 
     float _offset = 0;

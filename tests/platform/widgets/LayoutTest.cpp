@@ -103,6 +103,8 @@ TEST_F(LayoutTest, ChildrenArePlacedAsTheLayoutSays) {
              {"Column spread='true' spacing='5'", "size='60 20'", {400, 300}, {0, -97.5f}, {60, 20}},
              {"Column spread='true'", "anchor='fill-x' size='0 20'", {400, 300}, {0, -95}, {400, 20}},
              {"Column fit='Both'", "anchor='fill-x' size='0 20'", {100, 120}, {0, -50}, {100, 20}},
+             {"Column sideBySide='true' spacing='10'", "size='60 20'", {400, 300}, {110, 0}, {60, 20}},
+             {"Column sideBySide='true' spacing='10'", "size='260 20'", {400, 300}, {0, 20}, {260, 20}},
              {"Grid spacing='60' fit='Height'", "size='100 50'", {400, 160}, {-80, -55}, {100, 50}},
              {"Grid columns='1' cell='80' align='TopRight'", "size='1'", {400, 300}, {160, -50}, {80, 80}},
          }) {
