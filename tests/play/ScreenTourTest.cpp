@@ -43,9 +43,8 @@ constexpr Shape SHAPES[] = {{Shape::WIDTH, Shape::WIDTH * 16 / 9},
 /// In canvas units, the smallest text there is.
 constexpr float SMALLEST_TEXT = 24;
 /// What is laid out for a phone's whole height keeps it on a squat window, and shows text no larger than a phone of the
-/// same height would: the room and what stands over it, the games' boards, the film and the title screen.
-constexpr const char* WHOLE_HEIGHT[] = {"BootCanvas",    "HudLayer",   "CareLayer",   "WalletLayer",
-                                        "TutorialLayer", "CoverLayer", "VideoPlayer", "LoadScreen"};
+/// same height would: the room and what stands over it, the games' boards and the title screen.
+constexpr const char* WHOLE_HEIGHT[] = {"BootCanvas", "HudLayer", "CareLayer", "Wallet", "TutorialLayer", "CoverLayer"};
 /// In pixels: a shadow or a rounded corner may hang over the edge.
 constexpr float SLACK = 3;
 
@@ -122,12 +121,10 @@ private:
             const Ref<SceneObject> layer = Scene::Root().Find(name);
             return layer && label.IsWithin(layer);
         });
+        // A canvas smaller than the one it lies in keeps more than the screen's height: a tall window, or the film.
         const Canvas* nearest = label.GetInParents<Canvas>().Get();
-        const Canvas* outer = nearest;
-        for (const SceneObject* at = &label; at; at = at->Parent().Get()) {
-            if (const Ref<Canvas> canvas = at->Get<Canvas>()) outer = canvas.Get();
-        }
-        const bool shrunk = nearest && nearest->ScaleFactor() < outer->ScaleFactor() * 0.999f;
+        const bool shrunk =
+            nearest && nearest->Outer() && nearest->ScaleFactor() < nearest->Outer()->ScaleFactor() * 0.999f;
         const Vec2 phone(Shape::WIDTH, Shape::WIDTH * 16 / 9);
         return SMALLEST_TEXT * Screen::Scale(wholeHeight || shrunk ? Vec2(phone.x, Screen::Size().y) : phone);
     }

@@ -19,6 +19,8 @@ public:
 
     /// Window pixels per canvas unit.
     float ScaleFactor() const;
+    /// The canvas that this one lies in, if any.
+    const Canvas* Outer() const { return _outer.Get(); }
     /// The part that no notch or system bar covers, as fractions of the canvas from its bottom left.
     Rect SafeArea() const;
 
