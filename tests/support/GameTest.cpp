@@ -90,6 +90,7 @@ void GameTest::Drag(Vec2 from, Vec2 to, int steps) {
 void GameTest::WaitAndTap(const std::string& name) {
     std::optional<Vec2> before;
     const auto atRest = [&] {
+        if (!Simulation::FindControl(name)) Simulation::ScrollIntoView(name);
         const std::optional<Vec2> now = CanTap(name) ? std::optional(PointOf(name)) : std::nullopt;
         return std::exchange(before, now) == now && now;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -13,11 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/widgets/ScrollView.h"
 
-namespace {
-
-/// Scrolls the view that holds a shown object of that name or tag until the object stands in its middle, as a finger
-/// would before tapping it. Returns whether there was such a view.
-bool ScrollIntoView(const std::string& name) {
+bool Simulation::ScrollIntoView(const std::string& name) {
     const std::function<const SceneObject*(const SceneObject&)> find = [&](const SceneObject& object) {
         if ((object.Name() == name || std::ranges::count(Tagged::Of(object), name)) &&
             object.GetInParents<ScrollView>())
@@ -30,20 +27,9 @@ bool ScrollIntoView(const std::string& name) {
     };
     const SceneObject* target = find(Scene::Root());
     if (!target) return false;
-    ScrollView& view = *target->GetInParents<ScrollView>();
-    const Ref<SceneObject> content = view.Content();
-    if (!content) return false;
-    const Rect rect = target->LocalRect();
-    const Vec2 top = content->ToLocal(target->ToWorld({rect.min.x, rect.max.y, 0}));
-    const Rect whole = content->LocalRect(), shown = view.Object().LocalRect();
-    const Vec2 along = Vec2(top.x - whole.min.x, whole.max.y - top.y);
-    const bool horizontal = shown.Width() < whole.Width() && shown.Height() >= whole.Height();
-    const int axis = horizontal ? 0 : 1;
-    view.SetOffset(along[axis] - (shown.Size()[axis] - rect.Size()[axis]) / 2);
+    target->GetInParents<ScrollView>()->Reveal(*target);
     return true;
 }
-
-}  // namespace
 
 Journal::Journal() {
     Log::OnMessage.Add(this, [this](LogLevel level, const std::string& message) {
@@ -116,7 +102,8 @@ void Simulation::Tap(Vec2 at) {
 }
 
 void Simulation::Tap(const std::string& name) {
-    const auto control = FindControl(name);
+    auto control = FindControl(name);
+    if (!control && ScrollIntoView(name)) control = FindControl(name);
     if (control && control->enabled) return Tap(control->point);
 
     std::string others;
@@ -129,17 +116,13 @@ void Simulation::Tap(const std::string& name) {
 }
 
 std::optional<ScreenListing::ControlEntry> Simulation::FindControl(const std::string& name) {
-    for (const bool scrolled : {false, true}) {
-        if (scrolled && !ScrollIntoView(name)) break;
-        std::optional<ScreenListing::ControlEntry> disabled;
-        for (const auto& control : ScreenListing::Take().controls) {
-            if (control.object->Name() != name && std::ranges::count(control.tags, name) == 0) continue;
-            if (control.enabled) return control;
-            if (!disabled) disabled = control;
-        }
-        if (disabled) return disabled;
+    std::optional<ScreenListing::ControlEntry> disabled;
+    for (const auto& control : ScreenListing::Take().controls) {
+        if (control.object->Name() != name && std::ranges::count(control.tags, name) == 0) continue;
+        if (control.enabled) return control;
+        if (!disabled) disabled = control;
     }
-    return std::nullopt;
+    return disabled;
 }
 
 Bitmap Simulation::Shot() {

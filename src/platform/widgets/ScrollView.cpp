@@ -84,6 +84,21 @@ void ScrollView::ScrollToStart() {
     SetOffset(0);
 }
 
+void ScrollView::Reveal(const SceneObject& object) {
+    const Ref<SceneObject> content = Content();
+    if (!content || !object.IsWithin(content)) return;
+    Fitter::Rebuild(Object());
+    const int axis = Axis();
+    const Rect rect = object.LocalRect();
+    const Vec2 one = Object().ToLocal(object.ToWorld({rect.min, 0})),
+               other = Object().ToLocal(object.ToWorld({rect.max, 0}));
+    const Rect box{glm::min(one, other), glm::max(one, other)}, view = Object().LocalRect();
+    if (box.min[axis] >= view.min[axis] - 0.5f && box.max[axis] <= view.max[axis] + 0.5f) return;
+    // Along the axis in which the offset grows: rightwards, or downwards.
+    const float shift = _horizontal ? box.Center().x - view.Center().x : view.Center().y - box.Center().y;
+    SetOffset(_offset + shift);
+}
+
 void ScrollView::SetScrollable(bool scrollable) {
     _scrollable = scrollable;
     if (!scrollable) Stop();

@@ -17,6 +17,8 @@ public:
     float Offset() const { return _offset; }
     void SetOffset(float offset);
     void ScrollToStart();
+    /// Brings an object of the content to the middle of the view unless it is wholly in sight already.
+    void Reveal(const SceneObject& object);
 
     /// A frozen list stays clipped, and the controls in it still work.
     void SetScrollable(bool scrollable);
