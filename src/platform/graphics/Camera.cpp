@@ -7,10 +7,7 @@ REGISTER_COMPONENT(Camera);
 void Camera::Describe(Fields& fields) {
     fields.Optional("height", _height);
     fields.Optional("main", _main);
-    fields.Optional("minHeight", _minHeight);
     fields.Check(_height > 0, "height must be above 0");
-    fields.Check(_minHeight > 0 && _minHeight <= Screen::REFERENCE_SIZE.y,
-                 "minHeight must be above 0 and at most the reference's height");
 }
 
 void Camera::OnEnable() {
@@ -18,11 +15,7 @@ void Camera::OnEnable() {
 }
 
 float Camera::PixelsPerUnit() const {
-    return CanvasPixelsPerUnit() / CanvasScale();
-}
-
-float Camera::CanvasPixelsPerUnit() const {
-    return Screen::Scale(Screen::Size(), _minHeight);
+    return Screen::Scale() / CanvasScale();
 }
 
 float Camera::CanvasScale() const {

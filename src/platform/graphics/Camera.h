@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/graphics/Screen.h"
 #include "platform/scene/Component.h"
 
 /// An orthographic view centred on its object. It fits the window as the canvas does: `height` world units fill the
-/// reference screen from top to bottom, and taller or wider windows see more. A painted scene keeps its whole height on
-/// a squat window; an interface may give some of it up, with `minHeight` in canvas units, to keep its text large.
+/// reference screen from top to bottom, and taller or wider windows see more.
 class Camera : public Component {
 public:
     /// Sees everything that is not under a canvas.
@@ -14,8 +12,6 @@ public:
     void Describe(Fields& fields) override;
 
     float PixelsPerUnit() const;
-    /// Window pixels per unit of a canvas that fills this camera's view.
-    float CanvasPixelsPerUnit() const;
     /// World units per canvas unit: the scale of a canvas that fills this camera's view.
     float CanvasScale() const;
     /// The part of the world that the window shows.
@@ -30,6 +26,5 @@ private:
     void OnEnable() override;
 
     float _height = 100;
-    float _minHeight = Screen::REFERENCE_SIZE.y;
     bool _main = false;
 };

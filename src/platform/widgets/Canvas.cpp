@@ -52,7 +52,7 @@ void Canvas::Enclose(DrawState& state) {
 }
 
 float Canvas::ScaleFactor() const {
-    if (!_outer) return _camera ? _camera->CanvasPixelsPerUnit() : Screen::Scale();
+    if (!_outer) return Screen::Scale();
     float scale = _minHeight ? Screen::Scale(Screen::Size(), *_minHeight) : _outer->ScaleFactor();
     if (_keep) {
         const Vec2 room = Screen::Size() / scale, need = _keep->Size() + 2.f * _margin;

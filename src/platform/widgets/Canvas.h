@@ -7,8 +7,8 @@
 
 class Camera;
 
-/// The root of an interface. It fills its camera's view with a rectangle of at least 720 units across and, as its
-/// camera allows, up to 1280 from top to bottom; the rectangle grows along one axis on taller or wider screens.
+/// The root of an interface. It fills its camera's view with a rectangle of at least 720 x 1280 units, which grows
+/// along one axis on taller or wider screens.
 /// A canvas inside another gives its tree a sorting order of its own and, with `minHeight`, a scale of its own: what
 /// stands over a painted scene keeps to that scene's scale while the pages around it keep their text large. With `keep`
 /// it shrinks its tree as far as a short screen needs to show that object whole, `margin` units (`x y`) from the edges.

@@ -27,7 +27,7 @@ TEST_F(LayoutTest, TheCanvasGrowsAlongTheLongerSideOfAnyWindow) {
     }
 }
 
-TEST_F(LayoutTest, AnInterfaceGivesUpHeightOnASquatWindowWhileWhatKeepsTheWholeHeightKeepsItsScale) {
+TEST_F(LayoutTest, PagesGiveUpHeightForWidthOnASquatWindowWhileTheRestKeepsTheWholeHeight) {
     struct Case {
         Vec2 window, canvas, whole;
     };
@@ -35,16 +35,15 @@ TEST_F(LayoutTest, AnInterfaceGivesUpHeightOnASquatWindowWhileWhatKeepsTheWholeH
          {Case{{540, 960}, {720, 1280}, {720, 1280}}, Case{{540, 720}, {720, 960}, {960, 1280}},
           Case{{1280, 720}, {1280 / 0.75f, 960}, {1280 / 0.5625f, 1280}}}) {
         Hardware().Resize(static_cast<int>(window.x), static_cast<int>(window.y));
-        LaunchScene(R"(<Object name="Eye"><Camera minHeight="960"/></Object>
-                       <Object name="Canvas"><Canvas camera="Eye"/>
-                         <Object name="Room" anchor="bottom-left" size="10 10"><Canvas minHeight="1280"/>
+        LaunchScene(R"(<Object name="Canvas"><Canvas/>
+                         <Object name="Pages" anchor="bottom-left" size="10 10"><Canvas minHeight="960"/>
                            <Object name="Corner" anchor="top-right"/>
                          </Object>
                        </Object>)");
-        EXPECT_THAT(Find("Canvas")->Size(), IsNear(canvas.x, canvas.y));
-        EXPECT_THAT(Find("Room")->Size(), IsNear(whole.x, whole.y));
-        EXPECT_NEAR(Find("Room")->Get<Canvas>()->ScaleFactor(), window.y / whole.y, 0.001);
-        EXPECT_THAT(Get<Canvas>()->WorldToScreen(Find("Corner")->Position()), IsNear(window.x, 0));
+        EXPECT_THAT(Find("Canvas")->Size(), IsNear(whole.x, whole.y));
+        EXPECT_THAT(Find("Pages")->Size(), IsNear(canvas.x, canvas.y));
+        EXPECT_NEAR(Find("Pages")->Get<Canvas>()->ScaleFactor(), window.y / canvas.y, 0.001);
+        EXPECT_THAT(Get<Canvas>("Canvas")->WorldToScreen(Find("Corner")->Position()), IsNear(window.x, 0));
         Quit();
     }
 }
@@ -52,16 +51,18 @@ TEST_F(LayoutTest, AnInterfaceGivesUpHeightOnASquatWindowWhileWhatKeepsTheWholeH
 TEST_F(LayoutTest, AWindowTallerThanTheScreenShrinksUntilItStandsWhole) {
     for (const float height : {600.f, 1200.f}) {
         Hardware().Resize(540, 720);
-        LaunchScene(fmt::format(R"(<Object name="Eye"><Camera minHeight="960"/></Object>
-                                   <Object name="Canvas"><Canvas camera="Eye"/>
-                                     <Object name="Window" anchor="fill"><Canvas keep="Panel" margin="10 40"/>
-                                       <Object name="Panel" size="600 {}"><Object name="Top" anchor="top"/></Object>
+        LaunchScene(fmt::format(R"(<Object name="Canvas"><Canvas/>
+                                     <Object name="Pages" anchor="fill"><Canvas minHeight="960"/>
+                                       <Object name="Window" anchor="fill"><Canvas keep="Panel" margin="10 40"/>
+                                         <Object name="Panel" size="600 {}"><Object name="Top" anchor="top"/></Object>
+                                       </Object>
                                      </Object>
                                    </Object>)",
                                 height));
         const float scale = std::min(0.75f, 720 / (height + 80));
         EXPECT_NEAR(Find("Window")->Get<Canvas>()->ScaleFactor(), scale, 0.001);
-        EXPECT_THAT(Get<Canvas>()->WorldToScreen(Find("Top")->Position()), IsNear(270, 360 - height / 2 * scale));
+        EXPECT_THAT(Get<Canvas>("Canvas")->WorldToScreen(Find("Top")->Position()),
+                    IsNear(270, 360 - height / 2 * scale));
         Quit();
     }
 }
