@@ -100,8 +100,11 @@ std::optional<Garden> Salvage(const fs::path& file) {
                     });
                 break;
             } catch (const DatabaseError&) {
+                constexpr std::int64_t MOST = std::numeric_limits<std::int64_t>::max();
+                // Past every number a row can have, nothing further on can be read.
+                if (!progressed && leap > MOST / 2) break;
                 leap = progressed ? 1 : leap * 2;
-                if (after > std::numeric_limits<std::int64_t>::max() - leap) break;
+                if (after > MOST - leap) break;
                 after += leap;
             }
         }
