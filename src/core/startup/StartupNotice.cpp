@@ -14,6 +14,7 @@ std::optional<std::string> KeyFor(StartupError::Cause cause) {
         case AlreadyRunning: return "Startup_AlreadyRunning";
         case StoreRefused: return "Startup_StoreRefused";
         case BadSettings: return "Startup_BadSettings";
+        case SettingsFolder: return "Startup_SettingsFolder";
         case NoWindow:
         case Other: return "Startup_Failed";
         case NoDisplay: return std::nullopt;
@@ -25,11 +26,7 @@ std::optional<std::string> KeyFor(StartupError::Cause cause) {
 
 std::optional<std::string> StartupNotice::Text(const StartupError& error, const std::filesystem::path& dataFolder,
                                                std::string_view systemLanguage) {
-    std::optional<std::string> key = KeyFor(error.GetCause());
-    std::error_code ignored;
-    if (error.GetCause() == StartupError::Cause::BadSettings && std::filesystem::is_directory(error.Place(), ignored)) {
-        key = "Startup_SettingsFolder";
-    }
+    const std::optional<std::string> key = KeyFor(error.GetCause());
     if (!key) return std::nullopt;
     const Language language = LocalizationManager::ChoiceIn(dataFolder, systemLanguage);
     const std::string text = LocalizationManager::Get(*key, language);

@@ -20,7 +20,8 @@ public:
         DiskFull,
         AlreadyRunning,
         StoreRefused,
-        BadSettings
+        BadSettings,
+        SettingsFolder
     };
 
     explicit StartupError(const std::string& message, Cause cause = Cause::Other, std::string place = {})

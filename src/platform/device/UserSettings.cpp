@@ -21,9 +21,9 @@ UserSettings UserSettings::Load(const std::filesystem::path& dataFolder) {
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) return settings;
 
-    const auto malformed = [&](std::string_view reason) {
-        return StartupError(fmt::format("Cannot use {}: {}. Mend or remove the file.", file.string(), reason),
-                            StartupError::Cause::BadSettings, file.string());
+    const auto malformed = [&](std::string_view reason, StartupError::Cause cause = StartupError::Cause::BadSettings) {
+        return StartupError(fmt::format("Cannot use {}: {}. Mend or remove the file.", file.string(), reason), cause,
+                            file.string());
     };
     const auto textIn = [&](const Json& object, std::string_view name) {
         const Json& value = object[name];
@@ -32,7 +32,9 @@ UserSettings UserSettings::Load(const std::filesystem::path& dataFolder) {
     };
 
     // Only a small plain file is read: a pipe would never end, and a device or a huge file would never fit.
-    if (std::filesystem::is_directory(status)) throw malformed("it is a folder, not a file");
+    if (std::filesystem::is_directory(status)) {
+        throw malformed("it is a folder, not a file", StartupError::Cause::SettingsFolder);
+    }
     if (!std::filesystem::is_regular_file(status)) throw malformed("it is not a plain file");
     const std::optional<std::string> text = ReadWholeFile(file, MOST_BYTES);
     if (!text) throw malformed("it cannot be read");

@@ -65,6 +65,9 @@ TEST_F(StartupNoticeTest, ARefusedStartIsToldInTheGardensLanguageAndChangesNothi
     WriteSettings("[1, 2]");
     EXPECT_THAT(Refused(Cause::BadSettings, "en"), HasSubstr((DataFolder() / "settings.json").string()));
     fs::remove(DataFolder() / "settings.json");
+    fs::create_directory(DataFolder() / "settings.json");
+    EXPECT_THAT(Refused(Cause::SettingsFolder, "en"), HasSubstr("это папка, а игра ждёт на этом месте файл настроек"));
+    fs::remove(DataFolder() / "settings.json");
 
     // Under the game's store the disk is full once the store's log is left to fold in.
     LaunchScene();
