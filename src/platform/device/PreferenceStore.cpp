@@ -119,6 +119,13 @@ std::optional<Garden> Salvage(const fs::path& file) {
     return garden;
 }
 
+/// Gives a store its garden's stamp, in place of any it had.
+void WriteStamp(Database& database, const std::string& stamp, std::int64_t generation) {
+    database.Run(CREATE_GARDEN);
+    database.Run("DELETE FROM garden");
+    database.Run("INSERT INTO garden(stamp, generation) VALUES(?, ?)", {stamp, std::to_string(generation)});
+}
+
 /// Writes a whole store beside `file`. Renaming the result puts it in place in one step.
 fs::path WriteDraft(const fs::path& file, const Garden& garden) {
     fs::path draft = file.string() + ".new";
@@ -128,9 +135,7 @@ fs::path WriteDraft(const fs::path& file, const Garden& garden) {
         database.Run("PRAGMA journal_mode=MEMORY");
         database.Transaction([&] {
             database.Run(CREATE_TABLE);
-            database.Run(CREATE_GARDEN);
-            database.Run("INSERT INTO garden(stamp, generation) VALUES(?, ?)",
-                         {garden.stamp, std::to_string(garden.generation)});
+            WriteStamp(database, garden.stamp, garden.generation);
             for (const auto& [key, value] : garden.values) database.Run(WRITE_VALUE, {key, value});
         });
     } catch (const DatabaseError&) {
@@ -208,13 +213,12 @@ void PreferenceStore::Load() {
     if (!fs::is_regular_file(_file, ignored)) {
         // Nothing there, or nothing that a store can be: a folder, or a link to nothing or to a device.
         const bool odd = IsThere(_file);
-        if (odd)
+        if (odd) {
             Log::Warning("{} is not a saved game, and is kept as {}.", _file.string(),
                          SetAside(_file, "damaged").string());
+        }
         if (Holds(_copy)) {
-            Log::Warning("The saved game {} is missing. Its last good copy is used.", _file.string());
-            Install(*_copy);
-            Tell(Kind::RestoredFromCopy);
+            UseCopy("is missing");
         } else {
             Install({.stamp = NewStamp()});
             if (odd) Tell(Kind::StartedAfresh);
@@ -230,21 +234,21 @@ void PreferenceStore::Load() {
     }
     if (_values.empty() && Holds(_copy)) {
         // An empty store holds no garden, so nothing is lost by putting the copy in its place.
-        Log::Warning("The saved game {} is empty. Its last good copy is used.", _file.string());
-        _database.reset();
-        Install(*_copy);
-        Tell(Kind::RestoredFromCopy);
+        UseCopy("is empty");
     } else if (_stamp.empty()) {
         StampOldStore();
     } else if (Holds(_copy) && _copy->stamp == _stamp && _copy->generation > _generation) {
         // A lost log, or an older file put back: the copy is further on than the store.
         _database.reset();
-        const fs::path aside = SetAside(_file, "damaged");
-        Log::Warning("The saved game {} is older than its copy, and is kept as {}. The copy is used.", _file.string(),
-                     aside.string());
-        Install(*_copy);
-        Tell(Kind::RestoredFromCopy);
+        UseCopy(fmt::format("is older than its copy, and is kept as {}", SetAside(_file, "damaged").string()));
     }
+}
+
+void PreferenceStore::UseCopy(const std::string& why) {
+    Log::Warning("The saved game {} {}, so its last good copy is used.", _file.string(), why);
+    _database.reset();
+    Install(*_copy);
+    Tell(Kind::RestoredFromCopy);
 }
 
 void PreferenceStore::StampOldStore() {
@@ -252,11 +256,7 @@ void PreferenceStore::StampOldStore() {
     const bool continuesCopy = Holds(_copy) && !_copy->stamp.empty();
     _stamp = continuesCopy ? _copy->stamp : NewStamp();
     _generation = continuesCopy ? _copy->generation : 0;
-    _database->Transaction([this] {
-        _database->Run(CREATE_GARDEN);
-        _database->Run("DELETE FROM garden");
-        _database->Run("INSERT INTO garden(stamp, generation) VALUES(?, ?)", {_stamp, std::to_string(_generation)});
-    });
+    _database->Transaction([this] { WriteStamp(*_database, _stamp, _generation); });
 }
 
 void PreferenceStore::Recover(const DatabaseError& damage) {

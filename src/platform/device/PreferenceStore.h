@@ -62,6 +62,8 @@ public:
 private:
     void Load();
     void Recover(const DatabaseError& damage);
+    /// Puts the copy in the store's place, saying in the log why.
+    void UseCopy(const std::string& why);
     void Install(const Garden& garden);
     void PutInPlace(const std::filesystem::path& draft);
     void OpenInPlace();
