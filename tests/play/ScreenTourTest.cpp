@@ -22,7 +22,29 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int WIDTH = 540;
+/// A window of the tour, named by its height, or by both sides when it is not of the portrait width.
+struct Shape {
+    int width;
+    int height;
+
+    std::string Name() const { return width == WIDTH ? std::to_string(height) : fmt::format("{}x{}", width, height); }
+
+    static constexpr int WIDTH = 540;
+
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
+};
+
+/// The phone's tall shapes, a tablet's and a desktop's maximised window.
+constexpr Shape SHAPES[] = {{Shape::WIDTH, Shape::WIDTH * 16 / 9},
+                            {Shape::WIDTH, Shape::WIDTH * 20 / 9},
+                            {Shape::WIDTH, Shape::WIDTH * 4 / 3},
+                            {1280, 720}};
+
+/// In canvas units, the smallest text there is.
+constexpr float SMALLEST_TEXT = 24;
+/// What is laid out for a phone's whole height keeps it on a squat window, and shows text no larger than a phone of the
+/// same height would: the room and what stands over it, the games' boards and the title screen.
+constexpr const char* WHOLE_HEIGHT[] = {"BootCanvas", "HudLayer", "CareLayer", "Wallet", "TutorialLayer", "CoverLayer"};
 /// In pixels: a shadow or a rounded corner may hang over the edge.
 constexpr float SLACK = 3;
 
@@ -52,14 +74,14 @@ float GapUnderLogo(const SceneObject& logo, const SceneObject& ribbon) {
     return (below.min.y + RIBBON_TOP * below.Height()) - (name.max.y - LOGO_FOOT * name.Height());
 }
 
-/// Walks through every screen in one language on a display of one height. With VERDALUNE_SHOTS naming a folder, it
+/// Walks through every screen in one language on a display of one shape. With VERDALUNE_SHOTS naming a folder, it
 /// leaves a picture of each there.
-class ScreenTourTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+class ScreenTourTest : public MiniGameTest, public testing::WithParamInterface<std::tuple<const char*, Shape>> {
 protected:
     ScreenTourTest() {
         options.language = std::get<0>(GetParam());
-        options.width = WIDTH;
-        options.height = std::get<1>(GetParam());
+        options.width = std::get<1>(GetParam()).width;
+        options.height = std::get<1>(GetParam()).height;
         // Every page is set, so that the windows that lead to them come too.
         WriteSettings(R"({"links": {"store": "https://example.org/store", "vk": "https://example.org/vk",
                                     "facebook": "https://example.org/community", "twitter": "https://example.org/news"}})");
@@ -72,6 +94,7 @@ protected:
         EXPECT_THAT(Misfits(), IsEmpty());
         EXPECT_THAT(OutOfSight(), IsEmpty());
         EXPECT_THAT(BadlySetTexts(Listing(), options.language), IsEmpty());
+        EXPECT_THAT(SmallTexts(SmallestText), IsEmpty());
         EXPECT_THAT(Crowding(), IsEmpty());
         EXPECT_THAT(LabelsOverControls(), IsEmpty());
         EXPECT_THAT(StrayPlates(), IsEmpty());
@@ -85,7 +108,7 @@ protected:
             EXPECT_THAT(PlainBands(shot), IsEmpty());
         }
         if (const char* folder = std::getenv("VERDALUNE_SHOTS")) {
-            Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, options.height, screen));
+            Shot(fmt::format("{}/{}-{}-{}.png", folder, options.language, std::get<1>(GetParam()).Name(), screen));
         }
     }
     void Open(const std::string& control, const std::string& screen) {
@@ -124,6 +147,21 @@ protected:
     }
 
 private:
+    /// In pixels, the least that a label may be drawn at: no less than on a phone of the tour's width, or for what
+    /// keeps the phone's height, and a window shrunk to stand whole on a short screen, of the window's height.
+    static float SmallestText(const SceneObject& label) {
+        const bool wholeHeight = std::ranges::any_of(WHOLE_HEIGHT, [&](const char* name) {
+            const Ref<SceneObject> layer = Scene::Root().Find(name);
+            return layer && label.IsWithin(layer);
+        });
+        // A canvas smaller than the one it lies in keeps more than the screen's height: a tall window, or the film.
+        const Canvas* nearest = label.GetInParents<Canvas>().Get();
+        const bool shrunk =
+            nearest && nearest->Outer() && nearest->ScaleFactor() < nearest->Outer()->ScaleFactor() * 0.999f;
+        const Vec2 phone(Shape::WIDTH, Shape::WIDTH * 16 / 9);
+        return SMALLEST_TEXT * Screen::Scale(wholeHeight || shrunk ? Vec2(phone.x, Screen::Size().y) : phone);
+    }
+
     /// The labels that lie under a button, and the buttons and labels that overlap one another. What belongs together
     /// is meant to overlap: a label on its own button, a badge on its icon, anything on the panel that holds it. What a
     /// window's panel or backdrop covers lies behind it as a whole and is not counted.
@@ -494,10 +532,9 @@ TEST_P(ScreenTourTest, TheOtherSeasons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenTourTest,
-                         testing::Combine(testing::Values("en", "ru", "ja", "es", "pt"),
-                                          testing::Values(WIDTH * 16 / 9, WIDTH * 20 / 9, WIDTH * 4 / 3)),
+                         testing::Combine(testing::Values("en", "ru", "ja", "es", "pt"), testing::ValuesIn(SHAPES)),
                          [](const auto& info) {
-                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param));
+                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param).Name());
                          });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/widgets/Label.h"
+#include "platform/widgets/TouchMap.h"
 
 namespace {
 
@@ -159,4 +160,20 @@ std::vector<std::string> BadlySetTexts(const ScreenListing& listing, std::string
         for (const std::string& fault : found) faults.push_back(entry.object->Path() + ": " + fault);
     }
     return faults;
+}
+
+std::vector<std::string> SmallTexts(const std::function<float(const SceneObject&)>& least) {
+    std::vector<std::string> found;
+    const TouchMap map;
+    for (const TouchMap::Area& area : map.Labels()) {
+        Label* label = area.object->Get<Label>();
+        const auto& glyphs = label->Lines().Glyphs();
+        if (glyphs.empty() || area.state.alpha < 1) continue;
+        const float size = std::ranges::min(glyphs, {}, [](const auto& placed) { return placed.size; }).size;
+        const float pixels = size * glm::length(Vec2(area.toScreen[1]));
+        if (pixels < least(*area.object)) {
+            found.push_back(fmt::format("\"{}\" in {} is {:.1f} px high", label->Text(), area.object->Path(), pixels));
+        }
+    }
+    return found;
 }

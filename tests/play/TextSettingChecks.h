@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,3 +13,7 @@
 /// wrapped text whose last line holds one short word, or in Japanese one or two kana, that the line above could have
 /// shared; a label whose glyphs differ in size.
 std::vector<std::string> BadlySetTexts(const ScreenListing& listing, std::string_view language);
+
+/// The visible labels whose smallest letters are drawn fewer window pixels high than `least` says for them, one line
+/// for each. What is still fading in may be growing, and is let be.
+std::vector<std::string> SmallTexts(const std::function<float(const SceneObject&)>& least);

@@ -101,6 +101,7 @@ void GameTest::Settle() {
 void GameTest::WaitAndTap(const std::string& name) {
     std::optional<Vec2> before;
     const auto atRest = [&] {
+        if (!Simulation::FindControl(name)) Simulation::ScrollIntoView(name);
         const auto control = Simulation::FindControl(name);
         const bool reachable = control && control->enabled && !control->held;
         const std::optional<Vec2> now = reachable ? std::optional(control->point) : std::nullopt;

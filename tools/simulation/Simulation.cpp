@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +11,25 @@
 #include "platform/device/Log.h"
 #include "platform/device/Process.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/ScrollView.h"
+
+bool Simulation::ScrollIntoView(const std::string& name) {
+    const std::function<const SceneObject*(const SceneObject&)> find = [&](const SceneObject& object) {
+        if ((object.Name() == name || std::ranges::count(Tagged::Of(object), name)) &&
+            object.GetInParents<ScrollView>())
+            return &object;
+        for (const auto& child : object.ChildList()) {
+            if (!child->ActiveSelf()) continue;
+            if (const SceneObject* found = find(*child)) return found;
+        }
+        return static_cast<const SceneObject*>(nullptr);
+    };
+    const SceneObject* target = find(Scene::Root());
+    if (!target) return false;
+    target->GetInParents<ScrollView>()->Reveal(*target);
+    return true;
+}
 
 Journal::Journal() {
     Log::OnMessage.Add(this, [this](LogLevel level, const std::string& message) {
@@ -82,7 +102,8 @@ void Simulation::Tap(Vec2 at) {
 }
 
 void Simulation::Tap(const std::string& name) {
-    const auto control = FindControl(name);
+    auto control = FindControl(name);
+    if (!control && ScrollIntoView(name)) control = FindControl(name);
     if (control && control->enabled) return Tap(control->point);
 
     std::string others;

@@ -50,6 +50,9 @@ public:
     void Tap(const std::string& name);
     /// The control within reach that has this name or tag; of several, the first that is enabled.
     static std::optional<ScreenListing::ControlEntry> FindControl(const std::string& name);
+    /// Scrolls the list that holds a shown object of that name or tag until the object stands in its middle, as a
+    /// finger would before tapping what lies beyond the list's end. Returns whether there was such a list.
+    static bool ScrollIntoView(const std::string& name);
 
     Bitmap Shot();
     /// The longest frame since the last call.

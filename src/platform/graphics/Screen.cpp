@@ -20,8 +20,8 @@ void Screen::SetSize(Vec2 pixels) {
     window->size = glm::max(pixels, 1.0f);
 }
 
-float Screen::Scale(Vec2 size) {
-    return std::min(size.x / REFERENCE_SIZE.x, size.y / REFERENCE_SIZE.y);
+float Screen::Scale(Vec2 size, float minHeight) {
+    return std::min(size.x / REFERENCE_SIZE.x, size.y / minHeight);
 }
 
 Mat4 Screen::Projection(Vec2 center, float pixelsPerUnit) {

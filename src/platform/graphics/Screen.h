@@ -11,8 +11,9 @@ public:
     /// In pixels, never empty. It may change between any two frames.
     static Vec2 Size();
     static void SetSize(Vec2 pixels);
-    /// Pixels per canvas unit in a window of this size.
-    static float Scale(Vec2 size = Size());
+    /// Pixels per canvas unit in a window of this size that shows at least `minHeight` units from top to bottom: a
+    /// window squatter than the reference trades height above that for width.
+    static float Scale(Vec2 size = Size(), float minHeight = REFERENCE_SIZE.y);
     /// From a y-up space to window pixels, with `center` in the middle of the window.
     static Mat4 Projection(Vec2 center, float pixelsPerUnit);
 };

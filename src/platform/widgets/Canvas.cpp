@@ -11,12 +11,20 @@ REGISTER_COMPONENT(Clip);
 void Canvas::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields.Optional("camera", _camera);
+    fields.Optional("minHeight", _minHeight);
+    fields.Optional("keep", _keep);
+    fields.Optional("margin", _margin);
+    fields.Check(!_minHeight || (*_minHeight > 0 && *_minHeight <= Screen::REFERENCE_SIZE.y),
+                 "minHeight must be above 0 and at most the reference's height");
+    fields.Check(_margin.x >= 0 && _margin.y >= 0, "margin cannot be negative");
 }
 
 void Canvas::OnCreate() {
-    if (const Canvas* outer = Object().Parent()->GetInParents<Canvas>()) {
-        _nested = true;
+    if (Canvas* outer = Object().Parent()->GetInParents<Canvas>()) {
+        _outer = outer;
         _camera = outer->_camera;
+        // It fills the screen about its parent's middle, however the parent is anchored.
+        if (ScalesByItself()) Object().SetAnchors(Vec2(0.5f), Vec2(0.5f));
     } else if (!_camera) {
         _camera = Object().Add<Camera>();
     }
@@ -25,11 +33,16 @@ void Canvas::OnCreate() {
 }
 
 bool Canvas::Refit() {
-    if (_nested || !_camera) return false;
+    if (!_camera || (_outer && !ScalesByItself())) return false;
     const Vec2 before = Object().SizeDelta();
     Object().SetSizeDelta(Screen::Size() / ScaleFactor());
-    Object().SetLocalScale(_camera->CanvasScale());
-    Object().SetPosition(Vec3(Vec2(_camera->Object().Position()), 0));
+    if (_outer) {
+        Object().SetLocalScale(Vec3(ScaleFactor() / _outer->ScaleFactor()));
+        Object().SetLocalPosition(Vec3(0));
+    } else {
+        Object().SetLocalScale(_camera->CanvasScale());
+        Object().SetPosition(Vec3(Vec2(_camera->Object().Position()), 0));
+    }
     return Object().SizeDelta() != before;
 }
 
@@ -39,7 +52,13 @@ void Canvas::Enclose(DrawState& state) {
 }
 
 float Canvas::ScaleFactor() const {
-    return Screen::Scale();
+    if (!_outer) return Screen::Scale();
+    float scale = _minHeight ? Screen::Scale(Screen::Size(), *_minHeight) : _outer->ScaleFactor();
+    if (_keep) {
+        const Vec2 room = Screen::Size() / scale, need = _keep->Size() + 2.f * _margin;
+        scale *= std::min({1.f, room.x / need.x, room.y / need.y});
+    }
+    return scale;
 }
 
 Rect Canvas::SafeArea() const {

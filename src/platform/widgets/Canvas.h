@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/graphics/Drawable.h"
 #include "platform/widgets/Fitter.h"
 
 class Camera;
 
 /// The root of an interface. It fills its camera's view with a rectangle of at least 720 x 1280 units, which grows
-/// along one axis on taller or wider screens. A canvas inside another only gives its tree a sorting order of its own.
+/// along one axis on taller or wider screens.
+/// A canvas inside another gives its tree a sorting order of its own and, with `minHeight`, a scale of its own: what
+/// stands over a painted scene keeps to that scene's scale while the pages around it keep their text large. With `keep`
+/// it shrinks its tree as far as a short screen needs to show that object whole, `margin` units (`x y`) from the edges.
 class Canvas : public Drawable, public Fitter {
 public:
     void Describe(Fields& fields) override;
@@ -14,6 +19,8 @@ public:
 
     /// Window pixels per canvas unit.
     float ScaleFactor() const;
+    /// The canvas that this one lies in, if any.
+    const Canvas* Outer() const { return _outer.Get(); }
     /// The part that no notch or system bar covers, as fractions of the canvas from its bottom left.
     Rect SafeArea() const;
 
@@ -24,9 +31,14 @@ private:
     void OnCreate() override;
     void OnEnable() override { StartFitting(*this); }
     bool Refit() override;
+    bool ScalesByItself() const { return _outer && (_minHeight || _keep); }
 
     Ref<Camera> _camera;
-    bool _nested = false;
+    Ref<Canvas> _outer;
+    std::optional<float> _minHeight;
+    Ref<SceneObject> _keep;
+    /// Across and from top to bottom, on each side.
+    Vec2 _margin{0};
 };
 
 /// Fades its object's whole tree, and can make that tree transparent to fingers. Fading alone does not.

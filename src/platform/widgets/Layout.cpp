@@ -75,14 +75,27 @@ bool Layout::Refit() {
 void LineLayout::Describe(Fields& fields) {
     Layout::Describe(fields);
     fields.Optional("spread", _spread);
+    fields.Optional("sideBySide", _sideBySide);
     fields.Check(!_spread || !FitsAxis(_fit, _axis), "a spread line cannot also fit its length");
+    fields.Check(!_sideBySide || (_axis == 1 && _fit == Fit::None),
+                 "only a column that fits nothing may stand side by side");
+}
+
+int LineLayout::AxisIn(const std::vector<Item>& items, Vec2 room) const {
+    if (!_sideBySide || items.empty()) return _axis;
+    float width = _spacing.x * static_cast<float>(items.size() - 1);
+    for (const Item& item : items) {
+        if (Stretches(*item.object, 0)) return _axis;
+        width += item.size.x;
+    }
+    return width <= room.x ? 0 : _axis;
 }
 
 Vec2 LineLayout::Arrange(std::vector<Item>& items, Vec2 room) const {
-    const int along = _axis;
-    const int across = 1 - _axis;
+    const int along = AxisIn(items, room);
+    const int across = 1 - along;
     Vec2 block(0);
-    block[along] = Spacing() * std::max(static_cast<float>(items.size()) - 1, 0.f);
+    block[along] = _spacing[along] * std::max(static_cast<float>(items.size()) - 1, 0.f);
     block[across] = FitsAxis(_fit, across) ? 0 : room[across];
     int sharers = 0;
     for (const Item& item : items) {
@@ -105,8 +118,10 @@ Vec2 LineLayout::Arrange(std::vector<Item>& items, Vec2 room) const {
         if (Stretches(*item.object, along)) item.size[along] = spare / static_cast<float>(sharers);
         if (Stretches(*item.object, across)) item.size[across] = block[across];
         item.offset[along] = cursor;
-        item.offset[across] = (block[across] - item.size[across]) * Alignment()[across];
-        cursor += item.size[along] + Spacing() + gap;
+        // Turned into a row, the children stand about its middle rather than hang from its top.
+        const float align = along == _axis ? Alignment()[across] : 0.5f;
+        item.offset[across] = (block[across] - item.size[across]) * align;
+        cursor += item.size[along] + _spacing[along] + gap;
     }
     return block;
 }

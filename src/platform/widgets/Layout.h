@@ -54,7 +54,9 @@ private:
 
 /// Children in one line. Those anchored to stretch along it share the room that is left, and those anchored to stretch
 /// across it take its whole breadth. A spread line with none of those shares that room out between and around its
-/// children, so that a taller screen spaces them out rather than leaving a band of nothing at one end.
+/// children, so that a taller screen spaces them out rather than leaving a band of nothing at one end. A column that
+/// may stand `sideBySide` turns into a row wherever the room is wide enough for all its children abreast, as on a
+/// landscape screen, rather than leave them in a narrow column.
 class LineLayout : public Layout {
 public:
     void Describe(Fields& fields) override;
@@ -65,9 +67,12 @@ protected:
 
 private:
     Vec2 Arrange(std::vector<Item>& items, Vec2 room) const override;
+    /// The axis along which the children stand in this room.
+    int AxisIn(const std::vector<Item>& items, Vec2 room) const;
 
     int _axis;
     bool _spread = false;
+    bool _sideBySide = false;
 };
 
 class Row : public LineLayout {

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "platform/graphics/Screen.h"
 #include "platform/scene/Time.h"
 
 REGISTER_COMPONENT(ScrollView);
@@ -24,12 +25,17 @@ void ScrollView::Describe(Fields& fields) {
     fields.Optional("content", _content);
     fields.Optional("horizontal", _horizontal);
     fields.Optional("fade", _fade);
+    fields.Optional("minLength", _minLength);
+    fields.Optional("wideMinLength", _wideMinLength);
     fields.Check(_fade >= 0, "fade must not be negative");
+    fields.Check(_minLength >= 0, "minLength must not be negative");
     fields.Action("ScrollToStart", &ScrollView::ScrollToStart);
     fields.Action("SetScrollable", &ScrollView::SetScrollable);
 }
 
 void ScrollView::Enclose(DrawState& state) {
+    // What hangs over the edges of a page that fits is drawn as if there were no view.
+    if (MinLength() > 0 && Range() <= 0) return;
     Clip::Enclose(state);
     const Rect view = Object().LocalRect();
     const Mat4 toScreen = state.worldToScreen * Object().WorldMatrix();
@@ -46,6 +52,11 @@ void ScrollView::Enclose(DrawState& state) {
         const int axis = std::abs(solid.x - clear.x) > std::abs(solid.y - clear.y) ? 0 : 1;
         state.fades.Add({.axis = axis, .solid = solid[axis], .clear = clear[axis]});
     }
+}
+
+float ScrollView::MinLength() const {
+    const bool wide = Object().Size()[1 - Axis()] >= 2 * Screen::REFERENCE_SIZE[1 - Axis()];
+    return wide ? _wideMinLength.value_or(_minLength) : _minLength;
 }
 
 Ref<SceneObject> ScrollView::Content() const {
@@ -73,6 +84,21 @@ void ScrollView::ScrollToStart() {
     SetOffset(0);
 }
 
+void ScrollView::Reveal(const SceneObject& object) {
+    const Ref<SceneObject> content = Content();
+    if (!content || !object.IsWithin(content)) return;
+    Fitter::Rebuild(Object());
+    const int axis = Axis();
+    const Rect rect = object.LocalRect();
+    const Vec2 one = Object().ToLocal(object.ToWorld({rect.min, 0})),
+               other = Object().ToLocal(object.ToWorld({rect.max, 0}));
+    const Rect box{glm::min(one, other), glm::max(one, other)}, view = Object().LocalRect();
+    if (box.min[axis] >= view.min[axis] - 0.5f && box.max[axis] <= view.max[axis] + 0.5f) return;
+    // Along the axis in which the offset grows: rightwards, or downwards.
+    const float shift = _horizontal ? box.Center().x - view.Center().x : view.Center().y - box.Center().y;
+    SetOffset(_offset + shift);
+}
+
 void ScrollView::SetScrollable(bool scrollable) {
     _scrollable = scrollable;
     if (!scrollable) Stop();
@@ -87,11 +113,17 @@ bool ScrollView::Refit() {
     SceneObject* content = Content();
     if (!content) return false;
     const Rect view = Object().LocalRect();
+    bool resized = false;
+    if ((_minLength > 0 || _wideMinLength) && content->AnchorMin()[Axis()] != content->AnchorMax()[Axis()]) {
+        Vec2 size = content->Size();
+        size[Axis()] = std::max(view.Size()[Axis()], MinLength());
+        resized = Resize(*content, size);
+    }
     Vec3 position = content->LocalPosition();
     const float wanted = _horizontal ? view.min.x - content->LocalRect().min.x - _offset
                                      : view.max.y - content->LocalRect().max.y + _offset;
     if (std::abs(std::exchange(position[Axis()], wanted) - wanted) > 0.001f) content->SetLocalPosition(position);
-    return false;
+    return resized;
 }
 
 void ScrollView::OnUpdate() {

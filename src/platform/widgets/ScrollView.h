@@ -17,6 +17,8 @@ public:
     float Offset() const { return _offset; }
     void SetOffset(float offset);
     void ScrollToStart();
+    /// Brings an object of the content to the middle of the view unless it is wholly in sight already.
+    void Reveal(const SceneObject& object);
 
     /// A frozen list stays clipped, and the controls in it still work.
     void SetScrollable(bool scrollable);
@@ -37,6 +39,7 @@ private:
     /// The greatest offset.
     float Range() const;
     float Clamped(float offset) const { return std::clamp(offset, 0.f, Range()); }
+    float MinLength() const;
     /// The finger's place along the direction in which the offset grows.
     float Along(const PointerEvent& pointer) const;
     void Stop();
@@ -45,6 +48,11 @@ private:
     bool _horizontal = false;
     /// How far into the view, in its units, the content fades at an end with more beyond it.
     float _fade = 48;
+    /// Content that stretches along the axis is at least this long: a page laid out for a tall screen scrolls on a
+    /// short one rather than crowd its parts together. Such a view clips nothing while its content fits.
+    float _minLength = 0;
+    /// The same where the view is as wide as two phones, and can set what it holds side by side.
+    std::optional<float> _wideMinLength;
     bool _scrollable = true;
 
     float _offset = 0;

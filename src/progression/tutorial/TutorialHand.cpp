@@ -1,6 +1,7 @@
 #include "progression/tutorial/TutorialHand.h"
 
 #include "platform/animation/Tween.h"
+#include "platform/widgets/ScrollView.h"
 
 REGISTER_COMPONENT(TutorialHand);
 
@@ -26,8 +27,11 @@ void TutorialHand::Kill() {
 }
 
 void TutorialHand::ClickLoop(Ref<SceneObject> target) {
+    const bool fresh = _target.Get() != target.Get();
     _target = target;
     if (!target) return;
+    // What the hand points at may lie beyond the end of a page that a short screen scrolls.
+    if (const Ref<ScrollView> view = target->GetInParents<ScrollView>(); fresh && view) view->Reveal(*target);
     MoveTotarget(*target);
     _hand->SetLocalScale(1);
     const Action release = [this, target] { AnimationScale(1, TAP_BEAT, [this, target] { ClickLoop(target); }); };

@@ -52,7 +52,7 @@ void DragJoy::OnDrag(const PointerEvent& pointer) {
     const float start = _startPosition->LocalPosition().x;
     const Vec3 end = _endPosition->LocalPosition();
     Vec3 position = Object().LocalPosition();
-    position.x = std::clamp(position.x + pointer.delta.x / CanvasReference::MainCanvas->ScaleFactor(),
+    position.x = std::clamp(position.x + pointer.delta.x / Object().GetInParents<Canvas>()->ScaleFactor(),
                             std::min(start, end.x), std::max(start, end.x));
     Object().SetLocalPosition(position);
     _moveJoy->SetCoefficient((position.x - start) / (end.x - start));

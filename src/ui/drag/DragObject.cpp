@@ -39,7 +39,7 @@ void DragObject::OnBeginDrag(const PointerEvent& pointer) {
 }
 
 void DragObject::OnDrag(const PointerEvent& pointer) {
-    if (_startDrag) _startPosition += pointer.delta / CanvasReference::MainCanvas->ScaleFactor();
+    if (_startDrag) _startPosition += pointer.delta / Object().GetInParents<Canvas>()->ScaleFactor();
 }
 
 void DragObject::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
 #include "tests/platform/widgets/WidgetTest.h"
 
 namespace {
@@ -22,6 +23,59 @@ TEST_F(LayoutTest, TheCanvasGrowsAlongTheLongerSideOfAnyWindow) {
         EXPECT_THAT(Get<Canvas>()->WorldToScreen(Find("Canvas")->ToWorld({-canvas.x / 2, canvas.y / 2, 0})),
                     IsNear(0, 0));
         EXPECT_NEAR(Find("Canvas")->WorldRect().Height(), canvas.y / 12.8f, 0.01);
+        Quit();
+    }
+}
+
+TEST_F(LayoutTest, PagesGiveUpHeightForWidthOnASquatWindowWhileTheRestKeepsTheWholeHeight) {
+    struct Case {
+        Vec2 window, canvas, whole;
+    };
+    for (const auto& [window, canvas, whole] :
+         {Case{{540, 960}, {720, 1280}, {720, 1280}}, Case{{540, 720}, {720, 960}, {960, 1280}},
+          Case{{1280, 720}, {1280 / 0.75f, 960}, {1280 / 0.5625f, 1280}}}) {
+        Hardware().Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        LaunchScene(R"(<Object name="Canvas"><Canvas/>
+                         <Object name="Pages" anchor="bottom-left" size="10 10"><Canvas minHeight="960"/>
+                           <Object name="Corner" anchor="top-right"/>
+                         </Object>
+                       </Object>)");
+        EXPECT_THAT(Find("Canvas")->Size(), IsNear(whole.x, whole.y));
+        EXPECT_THAT(Find("Pages")->Size(), IsNear(canvas.x, canvas.y));
+        EXPECT_NEAR(Find("Pages")->Get<Canvas>()->ScaleFactor(), window.y / canvas.y, 0.001);
+        EXPECT_THAT(Get<Canvas>("Canvas")->WorldToScreen(Find("Corner")->Position()), IsNear(window.x, 0));
+        Quit();
+    }
+}
+
+TEST_F(LayoutTest, AWindowTallerThanTheScreenShrinksUntilItStandsWhole) {
+    for (const float height : {600.f, 1200.f}) {
+        Hardware().Resize(540, 720);
+        LaunchScene(fmt::format(R"(<Object name="Canvas"><Canvas/>
+                                     <Object name="Pages" anchor="fill"><Canvas minHeight="960"/>
+                                       <Object name="Window" anchor="fill"><Canvas keep="Panel" margin="10 40"/>
+                                         <Object name="Panel" size="600 {}"><Object name="Top" anchor="top"/></Object>
+                                       </Object>
+                                     </Object>
+                                   </Object>)",
+                                height));
+        const float scale = std::min(0.75f, 720 / (height + 80));
+        EXPECT_NEAR(Find("Window")->Get<Canvas>()->ScaleFactor(), scale, 0.001);
+        EXPECT_THAT(Get<Canvas>("Canvas")->WorldToScreen(Find("Top")->Position()),
+                    IsNear(270, 360 - height / 2 * scale));
+        Quit();
+    }
+}
+
+TEST_F(LayoutTest, APageScrollsOnlyWhereTheScreenIsShorterThanItsLength) {
+    for (const float view : {500.f, 900.f}) {
+        Show(fmt::format(R"(<Object name="View" size="400 {}"><ScrollView minLength="700"/>
+                              <Object name="Body" anchor="fill"><Object name="Foot" anchor="bottom"/></Object>
+                            </Object>)",
+                         view));
+        EXPECT_NEAR(Find("Body")->Size().y, std::max(view, 700.f), 0.01);
+        EXPECT_THAT(Get<Canvas>()->WorldToScreen(Find("Foot")->Position()),
+                    IsNear(360, 640 - view / 2 + std::max(view, 700.f)));
         Quit();
     }
 }
@@ -50,6 +104,8 @@ TEST_F(LayoutTest, ChildrenArePlacedAsTheLayoutSays) {
              {"Column spread='true' spacing='5'", "size='60 20'", {400, 300}, {0, -97.5f}, {60, 20}},
              {"Column spread='true'", "anchor='fill-x' size='0 20'", {400, 300}, {0, -95}, {400, 20}},
              {"Column fit='Both'", "anchor='fill-x' size='0 20'", {100, 120}, {0, -50}, {100, 20}},
+             {"Column sideBySide='true' spacing='10'", "size='60 20'", {400, 300}, {110, 0}, {60, 20}},
+             {"Column sideBySide='true' spacing='10'", "size='260 20'", {400, 300}, {0, 20}, {260, 20}},
              {"Grid spacing='60' fit='Height'", "size='100 50'", {400, 160}, {-80, -55}, {100, 50}},
              {"Grid columns='1' cell='80' align='TopRight'", "size='1'", {400, 300}, {160, -50}, {80, 80}},
          }) {
