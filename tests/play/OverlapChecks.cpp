@@ -336,6 +336,11 @@ std::vector<std::string> CrowdedRibbons() {
                 found.push_back(fmt::format("\"{}\" is the title of two ribbons", words));
             }
             if (inWindow(one) == inWindow(other)) continue;
+            // A page's ribbon that the window's panel hides whole cannot be seen.
+            const Ribbon &window = inWindow(one) ? one : other, &page = inWindow(one) ? other : one;
+            const SceneObject& panel = *window.object->Parent()->Parent();
+            const Rect cover = ScreenBox(panel.LocalRect(), window.title->state.worldToScreen * panel.WorldMatrix());
+            if (cover.Contains(page.box.min) && cover.Contains(page.box.max)) continue;
             const float gap = std::max(one.box.min.y, other.box.min.y) - std::min(one.box.max.y, other.box.max.y);
             const bool side = one.box.max.x <= other.box.min.x || other.box.max.x <= one.box.min.x;
             if (side || gap >= RIBBON_GAP * std::min(one.box.Height(), other.box.Height())) continue;

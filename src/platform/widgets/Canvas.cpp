@@ -8,15 +8,22 @@ REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(CanvasGroup);
 REGISTER_COMPONENT(Clip);
 
+namespace {
+// How far a panel kept under a page's title may shrink for it, against what it would be standing free. A squat screen
+// with no room for more has it stand free in the middle, over the title, and keep its text large.
+constexpr float LEAST_HUNG_SHARE = 0.85f;
+}  // namespace
+
 void Canvas::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields.Optional("camera", _camera);
     fields.Optional("minHeight", _minHeight);
     fields.Optional("keep", _keep);
     fields.Optional("margin", _margin);
+    fields.Optional("clear", _clear);
     fields.Check(!_minHeight || (*_minHeight > 0 && *_minHeight <= Screen::REFERENCE_SIZE.y),
                  "minHeight must be above 0 and at most the reference's height");
-    fields.Check(_margin.x >= 0 && _margin.y >= 0, "margin cannot be negative");
+    fields.Check(_margin.x >= 0 && _margin.y >= 0 && _clear >= 0, "margin and clear cannot be negative");
 }
 
 void Canvas::OnCreate() {
@@ -35,10 +42,18 @@ void Canvas::OnCreate() {
 bool Canvas::Refit() {
     if (!_camera || (_outer && !ScalesByItself())) return false;
     const Vec2 before = Object().SizeDelta();
-    Object().SetSizeDelta(Screen::Size() / ScaleFactor());
+    const Placing placing = Place();
+    Object().SetSizeDelta(Screen::Size() / placing.scale);
     if (_outer) {
-        Object().SetLocalScale(Vec3(ScaleFactor() / _outer->ScaleFactor()));
+        Object().SetLocalScale(Vec3(placing.scale / _outer->ScaleFactor()));
         Object().SetLocalPosition(Vec3(0));
+        if (_keep && (HungDrop() > 0 || _clear > 0)) {
+            const float height = Object().Size().y, below = placing.below / placing.scale;
+            const float y = HungDrop() > 0
+                                ? -(placing.below > 0 ? below : (height - _keep->Size().y) / 2)
+                                : std::min(0.f, height / 2 - below - _keep->Size().y * (1 - _keep->Pivot().y));
+            _keep->SetAnchoredPosition(Vec2(_keep->AnchoredPosition().x, y));
+        }
     } else {
         Object().SetLocalScale(_camera->CanvasScale());
         Object().SetPosition(Vec3(Vec2(_camera->Object().Position()), 0));
@@ -52,13 +67,33 @@ void Canvas::Enclose(DrawState& state) {
 }
 
 float Canvas::ScaleFactor() const {
-    if (!_outer) return Screen::Scale();
-    float scale = _minHeight ? Screen::Scale(Screen::Size(), *_minHeight) : _outer->ScaleFactor();
-    if (_keep) {
-        const Vec2 room = Screen::Size() / scale, need = _keep->Size() + 2.f * _margin;
-        scale *= std::min({1.f, room.x / need.x, room.y / need.y});
+    return Place().scale;
+}
+
+Canvas::Placing Canvas::Place() const {
+    if (!_outer) return {Screen::Scale(), 0};
+    const float own = _minHeight ? Screen::Scale(Screen::Size(), *_minHeight) : _outer->ScaleFactor();
+    if (!_keep) return {own, 0};
+    // In window pixels.
+    const Vec2 screen = Screen::Size(), size = _keep->Size();
+    const auto fit = [&](float top, float margins) {
+        return std::min({own, screen.x / (size.x + 2 * _margin.x), (screen.y - top) / (size.y + margins)});
+    };
+    const float free = fit(0, 2 * _margin.y);
+    if (const float top = std::max(HungDrop(), _clear) * _outer->ScaleFactor(); top > 0) {
+        if (const float hung = fit(top, _margin.y); hung >= LEAST_HUNG_SHARE * free) return {hung, top};
     }
-    return scale;
+    return {free, 0};
+}
+
+float Canvas::HungDrop() const {
+    if (!_keep) return 0;
+    const SceneObject& keep = *_keep;
+    const bool hung = keep.AnchorMin().y == 1 && keep.AnchorMax().y == 1 && keep.Pivot().y == 1;
+    if (!hung) return 0;
+    // The first time it is seen hung, its place is the one its page gave it, in the page's units.
+    if (!_drop) _drop = std::max(0.f, -keep.AnchoredPosition().y);
+    return *_drop;
 }
 
 Rect Canvas::SafeArea() const {

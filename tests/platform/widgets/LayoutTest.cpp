@@ -67,6 +67,38 @@ TEST_F(LayoutTest, AWindowTallerThanTheScreenShrinksUntilItStandsWhole) {
     }
 }
 
+// The page's title ends 300 units below the top (225 px at this scale): a window kept under it keeps its top there and
+// shrinks from below, until that would shrink it well past what standing free in the middle, over the title, needs.
+TEST_F(LayoutTest, AWindowOverAPageKeepsUnderItsTitleUnlessThatShrinksItMuchFurther) {
+    struct Case {
+        const char* place;
+        float height, scale, top;
+    };
+    const float free = 720 / (900 + 80.f);
+    for (const auto& [place, height, scale, top] : {
+             Case{R"(anchor="top" pivot="top" position="0 -300")", 400, 0.75f, 225},
+             Case{R"(anchor="top" pivot="top" position="0 -300")", 700, (720 - 225) / 740.f, 225},
+             Case{R"(anchor="top" pivot="top" position="0 -300")", 900, free, 360 - 450 * free},
+             Case{R"(clear="300")", 200, 0.75f, 360 - 100 * 0.75f},
+             Case{R"(clear="300")", 400, 0.75f, 225},
+         }) {
+        Hardware().Resize(540, 720);
+        const std::string_view text(place);
+        const bool clear = text.starts_with("clear");
+        LaunchScene(fmt::format(R"(<Object name="Canvas"><Canvas/>
+                                     <Object name="Pages" anchor="fill"><Canvas minHeight="960"/>
+                                       <Object name="Window" anchor="fill"><Canvas keep="Panel" margin="10 40" {}/>
+                                         <Object name="Panel" size="600 {}" {}><Object name="Top" anchor="top"/></Object>
+                                       </Object>
+                                     </Object>
+                                   </Object>)",
+                                clear ? place : "", height, clear ? "" : place));
+        SCOPED_TRACE(fmt::format("{} {}", place, height));
+        EXPECT_NEAR(Find("Window")->Get<Canvas>()->ScaleFactor(), scale, 0.001);
+        EXPECT_THAT(Get<Canvas>("Canvas")->WorldToScreen(Find("Top")->Position()), IsNear(270, top));
+        Quit();
+    }
+}
 TEST_F(LayoutTest, APageScrollsOnlyWhereTheScreenIsShorterThanItsLength) {
     for (const float view : {500.f, 900.f}) {
         Show(fmt::format(R"(<Object name="View" size="400 {}"><ScrollView minLength="700"/>
