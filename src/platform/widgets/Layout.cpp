@@ -130,7 +130,9 @@ void Grid::Describe(Fields& fields) {
     Layout::Describe(fields);
     fields.Optional("cell", _cell);
     fields.Optional("columns", _columns);
+    fields.Optional("spread", _spread);
     fields.Check(_columns >= 0, "columns cannot be negative");
+    fields.Check(!_spread || !FitsAxis(_fit, 1), "a spread grid cannot also fit its height");
     fields.Check(_columns > 0 || !FitsAxis(_fit, 0), "a grid that fits its width needs a number of columns");
 }
 
@@ -141,9 +143,14 @@ Vec2 Grid::Arrange(std::vector<Item>& items, Vec2 room) const {
     const int count = static_cast<int>(items.size());
     const int roomFor = static_cast<int>((room.x + _spacing.x + 0.01f) / std::max(step.x, 1.f));
     const int columns = std::clamp(_columns > 0 ? _columns : roomFor, 1, count);
+    const int rows = (count + columns - 1) / columns;
+    const Vec2 block = Vec2(columns, rows) * step - _spacing;
+    // As a spread column does, it shares the spare height out evenly above, between and below its rows.
+    const float gap = _spread ? std::max(room.y - block.y, 0.f) / static_cast<float>(rows + 1) : 0;
     for (int i = 0; i < count; ++i) {
         if (_cell) items[i].size = cell;
-        items[i].offset = Vec2(i % columns, i / columns) * step + (cell - items[i].size) / 2.f;
+        const float row = static_cast<float>(i / columns);
+        items[i].offset = Vec2(i % columns, row) * step + Vec2(0, gap * (row + 1)) + (cell - items[i].size) / 2.f;
     }
-    return Vec2(columns, (count + columns - 1) / columns) * step - _spacing;
+    return _spread ? Vec2(block.x, std::max(block.y, room.y)) : block;
 }

@@ -85,7 +85,7 @@ public:
     Column() : LineLayout(1, Align::Top) {}
 };
 
-/// Children in equal cells, row after row.
+/// Children in equal cells, row after row. With `spread` the rows share out the height they do not fill.
 class Grid : public Layout {
 public:
     Grid() : Layout(Align::Top) {}
@@ -98,6 +98,7 @@ private:
     std::optional<Vec2> _cell;
     /// 0 for as many as there is room for.
     int _columns = 0;
+    bool _spread = false;
 };
 
 /// Keeps its object out of the parent's layout, as a background or a badge needs.

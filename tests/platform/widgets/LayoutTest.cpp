@@ -140,6 +140,11 @@ TEST_F(LayoutTest, ChildrenArePlacedAsTheLayoutSays) {
              {"Column sideBySide='true' spacing='10'", "size='260 20'", {400, 300}, {0, 20}, {260, 20}},
              {"Grid spacing='60' fit='Height'", "size='100 50'", {400, 160}, {-80, -55}, {100, 50}},
              {"Grid columns='1' cell='80' align='TopRight'", "size='1'", {400, 300}, {160, -50}, {80, 80}},
+             {"Grid columns='2' spread='true'",
+              "size='100 50'",
+              {400, 300},
+              {-50, 150 - 25 - 50 - 2 * 200 / 3.f},
+              {100, 50}},
          }) {
         SCOPED_TRACE(c.layout);
         Show(fmt::format(R"(<Object name="Box" size="400 300"><{}/>
