@@ -154,10 +154,13 @@ private:
             const Ref<SceneObject> layer = Scene::Root().Find(name);
             return layer && label.IsWithin(layer);
         });
-        // A canvas smaller than the one it lies in keeps more than the screen's height: a tall window, or the film.
-        const Canvas* nearest = label.GetInParents<Canvas>().Get();
-        const bool shrunk =
-            nearest && nearest->Outer() && nearest->ScaleFactor() < nearest->Outer()->ScaleFactor() * 0.999f;
+        // A canvas smaller than the one it lies in keeps more than the screen's height: a tall window, the film, or a
+        // scene painted whole, and all that lies in it.
+        bool shrunk = false;
+        for (const Canvas* canvas = label.GetInParents<Canvas>().Get(); canvas && canvas->Outer() && !shrunk;
+             canvas = canvas->Outer()) {
+            shrunk = canvas->ScaleFactor() < canvas->Outer()->ScaleFactor() * 0.999f;
+        }
         const Vec2 phone(Shape::WIDTH, Shape::WIDTH * 16 / 9);
         return SMALLEST_TEXT * Screen::Scale(wholeHeight || shrunk ? Vec2(phone.x, Screen::Size().y) : phone);
     }
