@@ -54,6 +54,7 @@ void Flower::Describe(Fields& fields) {
 
     fields.Optional("colorFlower", colorFlower);
     fields.Required("imageLittleFlower", imageLittleFlower);
+    fields.Required("imageGlumFlower", imageGlumFlower);
     fields.Optional("isSleepyFlower", isSleepyFlower);
 
     fields.Optional("listFlowerSaySettings", listFlowerSaySettings);

@@ -85,6 +85,8 @@ struct Flower {
     /// The tint of an unhappy flower whose style has none of its own.
     Color colorFlower;
     Ref<Sprite> imageLittleFlower;
+    /// The same portrait with tears, for a game she has lost.
+    Ref<Sprite> imageGlumFlower;
     bool isSleepyFlower = false;
 
     RandomFlowerSaySettings::List listFlowerSaySettings;

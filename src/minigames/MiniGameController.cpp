@@ -66,7 +66,7 @@ void MiniGameController::EndGame(TypeEndGame result) {
     OnEndGame.Raise(chooseGame, result, chooseComplexity);
 
     if (result == TypeEndGame::Win) return PayWin(happinessRoom);
-    resultUI->ShowReward(chooseTulla->FlowerSettings().imageLittleFlower, result, 0, false);
+    resultUI->ShowReward(chooseTulla->FlowerSettings().imageGlumFlower, result, 0, false);
     resultUI->ShowRemoveBonus(_currentMiniGame->LosesBonus());
 }
 

@@ -5,7 +5,8 @@
 
 RulesTest::RulesTest() {
     WriteContent("Fern.xml", R"(
-        <FlowerSettings flowerType="Rose" nameFlower="Fern" imageLittleFlower="Icons/Flowers/Rose" silenceFlower="Seed"
+        <FlowerSettings flowerType="Rose" nameFlower="Fern" imageLittleFlower="Icons/Flowers/Rose" imageGlumFlower="Icons/Flowers/RoseGlum"
+                        silenceFlower="Seed"
                         deltaTimeByReduceHappiness="60" pointByReduceHappiness="5" timeForCalculate="30"
                         minPercentForGrowup="50">
           <Repeat each="0, 40, 70, 90, 100" as="percent" index="i">
