@@ -170,7 +170,7 @@ TEST_F(DailyQuestTest, ADrawnGameIsOneOnOfferAndARestoredOneKeepsItsGameInAnyLan
     EXPECT_TRUE(Sees("1/2"));
     LocalizationManager::SetCurrentLanguage(Language::Russian);
     RunFrames();
-    EXPECT_TRUE(Sees("«Пары на пикнике»: победи на уровне «Сложно»"));
+    EXPECT_TRUE(Sees("«Пары на пикнике»: победи на уровне «Сложный»"));
 }
 
 TEST_F(DailyQuestTest, AQuestThatHasLostItsDrawnGameIsDroppedAsAnUnknownOneIs) {
