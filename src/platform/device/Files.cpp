@@ -5,9 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 
 #include "platform/device/Device.h"
 
@@ -16,15 +16,17 @@ namespace fs = std::filesystem;
 std::optional<std::string> ReadWholeFile(const fs::path& file, std::size_t limit) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
-    if (limit == std::numeric_limits<std::size_t>::max()) {
-        std::ostringstream text;
-        text << stream.rdbuf();
-        return std::move(text).str();
+    std::string text;
+    std::array<char, 64 * 1024> chunk;
+    while (text.size() <= limit) {
+        // One byte past the limit at most, so that a file too large shows as larger than it.
+        const std::size_t left = limit - text.size();
+        const std::size_t want = left < chunk.size() ? left + 1 : chunk.size();
+        stream.read(chunk.data(), static_cast<std::streamsize>(want));
+        text.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
+        if (static_cast<std::size_t>(stream.gcount()) < want) break;
     }
-    std::string text(limit + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (stream.bad()) return std::nullopt;
-    text.resize(static_cast<std::size_t>(stream.gcount()));
     return text;
 }
 
