@@ -68,8 +68,10 @@ void AntController::LayOutUpTo(int number) {
             Station{_miniFlowerPool->Get<AntFlowerUI>(), _miniBackPool->Get<AntBackContainer>()});
         for (SceneObject* part : {&flower->Object(), &back->Object()}) {
             part->SetLocalPosition({LengthScreen() * static_cast<float>(next), 0, 0});
-            part->SetActive(true);
         }
+        // What lies beyond the bridge in play shows when its round comes, rather than as a pad cut by the edge.
+        flower->Object().SetActive(next <= _currentRound + 1);
+        back->Object().SetActive(next <= _currentRound);
         flower->SetFlowerColor(Random::Pick(_listColorFlower));
         flower->ActivateHome(next == Info().round);
         flower->LeftPental().InitAntPetal(0, Info().winWeight);
@@ -108,6 +110,8 @@ void AntController::GenerateRound() {
         petal->SetInPlay(true);
     }
     _currentBack = StationAt(_currentRound).back;
+    _currentBack->Object().SetActive(true);
+    ahead.Object().SetActive(true);
     _currentBack->SetInPlay(true);
     for (const int weight : WeightsForRound()) SetAntWeight(*_listWeightUI.emplace_back(CreateWeight(weight)));
     _antSpider->SetGrabTargets(_currentAntPetalUI);
