@@ -27,7 +27,7 @@ void FitBoard::OnLateUpdate() {
     const Vec2 least = _wideLeast && screen.x > screen.y ? *_wideLeast : _least;
     const float scale = std::min({_grow, room.x / least.x, room.y / least.y});
     if (scale <= 0) return;
-    const Vec2 size = glm::clamp(room / scale, least, glm::max(least, _most.value_or(least)));
+    const Vec2 size = glm::clamp(room / scale, least, _most.value_or(least));
     if (Object().Size() != size) Object().SetSize(size);
     Object().SetLocalScale(scale);
 }
