@@ -54,6 +54,17 @@ bool HasOutgrown(SDL_Renderer* renderer, glm::ivec2 pixels) {
     return now != pixels;
 }
 
+/// Draws nothing, at once. A graphics driver may size the window's buffer when it is first drawn to after a present,
+/// and keep that size until the next; this has it do so now, while the size it takes is the one that SDL told.
+void SizeWindowBuffer(SDL_Renderer* renderer, int& drawCalls) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderDrawPoint(renderer, 0, 0);
+    SDL_RenderFlush(renderer);
+    ++drawCalls;
+}
+
 }  // namespace
 
 WindowRenderer::WindowRenderer(SDL_Window* window, bool mayDrawIntoWindow)
@@ -79,6 +90,13 @@ float WindowRenderer::Present(const DrawList& list) {
     // Rasterising every picture for a new size takes a while, and the window would show nothing drawn meanwhile: the
     // first frame at a new size makes do with the pictures held, and the next is drawn whole with their own.
     const bool resized = layers.Pixels() != pixels;
+    // A frame laid out for a size that the window has left already is let go before anything is drawn: once the
+    // driver has sized the window's buffer, a frame let go would leave the next one drawing into a buffer of the size
+    // before. Here the layers are made anew, which has SDL bind the driver to the window again.
+    if (resized && HasOutgrown(renderer, pixels)) {
+        backend.mustPresent = true;
+        return 0;
+    }
     backend.textures.SetMakingDo(resized && layers.Pixels() != glm::ivec2(0));
     if (resized) {
         layers.Resize(pixels, backend.probe.WindowKeeps(pixels));
@@ -107,12 +125,22 @@ float WindowRenderer::Present(const DrawList& list) {
         layers.SetBottom(0);
     }
     if (!comparable || !partly) damage = {{{0, 0, pixels.x, pixels.y}, 0}};
+    // Where nothing of the change shows, nothing is drawn: the kept layers wait for a frame that shows. Otherwise
+    // every frame that draws is presented, into a buffer of the size it was laid out for.
+    const bool shows = !(comparable && partly) || !seen.empty();
+    if (shows) {
+        if (!resized && HasOutgrown(renderer, pixels)) {
+            backend.mustPresent = true;
+            return 0;
+        }
+        SizeWindowBuffer(renderer, backend.cost.drawCalls);
+    }
 
     // The kept layers follow the list; what changed within the kept bottom is drawn into it first, and then the
     // frame where anything that shows changed. A damaged area belongs to one command, save where the whole window is
     // drawn again.
     layers.DropTopIfChanged(highest, count);
-    if (partly) {
+    if (partly && shows) {
         layers.KeepBestBottom(frame, seen);
         layers.FollowStillTop(frame, highest);
     }
@@ -127,16 +155,12 @@ float WindowRenderer::Present(const DrawList& list) {
     regions::Merge(damage);
     regions::Separate(damage);
     // Where all that changed lies hidden, the window already shows this frame.
-    bool outgrown = false;
     if (!damage.empty()) {
         layers.Repaint(frame, damage);
         layers.ShowFrame();
-        // The driver may give the window a buffer of its new size as soon as the display has it, before SDL is told;
-        // this frame, drawn for the last size and perhaps only where it changed, would show in it. It is let go, and
-        // the next one drawn whole at the new size.
-        outgrown = HasOutgrown(renderer, pixels);
-        const bool probing = !outgrown && backend.probe.Mark(renderer, pixels, backend.cost.drawCalls);
-        if (!outgrown) SDL_RenderPresent(renderer);
+        // Where the window changed size meanwhile, it shows this frame whole in its corner until the next.
+        const bool probing = backend.probe.Mark(renderer, pixels, backend.cost.drawCalls);
+        SDL_RenderPresent(renderer);
         if (probing) {
             backend.probe.Read(renderer);
             // The next frame is drawn whole, into the window where it keeps its picture, and over the marked corner.
@@ -147,7 +171,7 @@ float WindowRenderer::Present(const DrawList& list) {
     backend.textures.EndFrame();
     backend.previous = list;
     std::swap(backend.previousReaches, backend.reaches);
-    backend.mustPresent = outgrown || backend.textures.MadeDo();
+    backend.mustPresent = backend.textures.MadeDo();
     backend.textures.SetMakingDo(false);
     return moved;
 }
